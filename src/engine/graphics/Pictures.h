@@ -1,0 +1,64 @@
+/// The caches of textures and of the named frames on sprite sheets.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
+#include "engine/graphics/DrawList.h"
+
+namespace engine {
+
+class Graphics;
+
+struct Texture : RefCounted {
+    TextureId id = plainTexture;
+    Size size;
+    bool blank = false;
+};
+
+/// A picture: part of a texture. Without a texture it is empty and has no size.
+struct SpriteFrame {
+    Ref<Texture> texture;
+    TextureArea area;
+    /// The untrimmed size, and where the pixels that were kept lie in it.
+    Size size;
+    Rect trimmed;
+
+    static SpriteFrame whole(Texture* texture);
+    /// `pixels` counts from the texture's top left.
+    static SpriteFrame part(Texture* texture, const Rect& pixels);
+    explicit operator bool() const { return texture != nullptr; }
+};
+
+/// Whether a picture's name is that of a frame on a sheet or of a file.
+enum class PictureSource { Frame, File };
+
+class Pictures {
+public:
+    explicit Pictures(Graphics& graphics) : graphics_(graphics) {}
+
+    /// Loads the file on first use; null when it is missing.
+    Texture* texture(const std::string& file);
+    /// Adds the frames of a frame list, whose texture is the ".png" of the same name. Known names are replaced.
+    bool addSheet(const std::string& frameList);
+    bool hasFrame(const std::string& name) const { return frames_.contains(name); }
+    /// An empty frame when there is none of that name.
+    const SpriteFrame& frame(const std::string& name) const;
+    /// An empty name is no picture, and no fault.
+    SpriteFrame picture(const std::string& name, PictureSource source);
+
+    void removeAllFrames() { frames_.clear(); }
+    /// Frees the textures that nothing shows and no frame lies on. The director does so after each scene change.
+    void purge();
+
+private:
+    Graphics& graphics_;
+    std::unordered_map<std::string, Ref<Texture>> textures_;
+    std::unordered_map<std::string, SpriteFrame> frames_;
+};
+
+Pictures& pictures();
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+/// Finds and reads the files of the package.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Files {
+public:
+    Files(std::string packageFolder, std::string dataFolder);
+
+    /// A folder of the package, searched after the package's root and the earlier ones.
+    void addSearchPath(const std::string& folder);
+    /// The full path of a name in the package; a full path stands for itself.
+    std::optional<std::string> find(const std::string& name);
+    bool exists(const std::string& name) { return find(name).has_value(); }
+    /// Empty when there is no such file.
+    std::string read(const std::string& name);
+
+    /// The full path of a name in the player's data folder.
+    std::string writablePath(const std::string& name) const { return dataFolder_ + '/' + name; }
+
+private:
+    std::vector<std::string> searchPaths_;
+    std::string dataFolder_;
+    std::unordered_map<std::string, std::string> found_;
+};
+
+Files& files();
+
+}  // namespace engine
