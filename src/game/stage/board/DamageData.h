@@ -1,0 +1,18 @@
+#pragma once
+
+#include "framework/Prelude.h"
+#include "framework/TrillionNumber.h"
+
+namespace dunmarrow {
+
+class Monster;
+
+/// One hit on a monster, as the board reports it to its scene.
+struct DamageData {
+    Monster* monster = nullptr;
+    TrillionNumber damage;
+    Vec2 position;  ///< In world coordinates.
+    bool critical = false;
+};
+
+}  // namespace dunmarrow
