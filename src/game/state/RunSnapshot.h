@@ -1,0 +1,49 @@
+/// A board as it is stored. The preset boards of the tutorial and the loading screen are written the same way.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/state/GameConstant.h"
+
+namespace dunmarrow {
+
+struct CurrentBlockData {
+    int cell;
+    GameConstant::BlockEventType eventType;
+    GameConstant::BuffType buffType;
+    GameConstant::CharacterType characterType;
+    int roadBlockId;  ///< The picture variant, 0 or 1; -1 without a road block.
+};
+
+struct CurrentMonsterData {
+    int location;
+    GameConstant::MonsterSizeType sizeType;
+    GameConstant::MonsterType type;
+    int attackCountDown;
+    int regenerateCount;
+    std::string hp;     ///< Decimal digits.
+    std::string maxHp;  ///< Decimal digits.
+    std::string backgroundImage;
+    std::string mainImage;
+    std::string hpImage;     ///< The fourth name of Monster::getImg.
+    std::string hpBarImage;  ///< The third name of Monster::getImg.
+};
+
+struct RunSnapshot {
+    int heroLocation = -1;
+    int monsterSpawnCount = 0;
+    std::vector<CurrentBlockData> blocks;
+    std::vector<GameConstant::CharacterType> fellows;  ///< In walking order.
+    std::vector<CurrentMonsterData> monsters;
+
+    static RunSnapshot load();
+    void save() const;
+    /// Stores that there is no board.
+    static void erase();
+
+    /// Whether a board with this many rows can be built from it.
+    bool fits(int rows) const;
+};
+
+}  // namespace dunmarrow
