@@ -1,0 +1,28 @@
+/// The pop-up that names and describes a reward while a finger rests on its icon. Its position is its middle.
+#pragma once
+
+#include "framework/ui/Ui.h"
+#include "game/state/GameConstant.h"
+
+namespace dunmarrow {
+
+class EquipGachaContentInfo : public Node {
+public:
+    static EquipGachaContentInfo* create() { return makeAndSetUp<EquipGachaContentInfo>(); }
+    void setup();
+
+    /// `id` is a gacha item or an equipment kind; `count` is a number of tickets.
+    void updateInfo(GameConstant::RewardType kind, int id, int count);
+    /// Pops in, moved sideways as far as it takes to stay on the screen.
+    void show();
+    void hide();
+    bool checkShowing() const { return showing_; }
+
+private:
+    Sprite* frame_ = nullptr;
+    Label* title_ = nullptr;
+    SmartText* description_ = nullptr;
+    bool showing_ = false;
+};
+
+}  // namespace dunmarrow

@@ -1,0 +1,67 @@
+/// The trade room, where diamonds buy boxes of gacha items. A draw is granted at once; the animation only shows it.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "framework/ui/Ui.h"
+
+namespace dunmarrow {
+
+class DiamondCounter;
+class EquipGachaContentInfo;
+struct GachaBox;
+
+class TradeRoomLayer : public Layer {
+public:
+    static TradeRoomLayer* create() { return makeAndSetUp<TradeRoomLayer>(); }
+    void setup();
+
+    /// Called when the close button closes the room.
+    void inputShopRefreshCallBack(std::function<void()> callback) { refreshShop_ = std::move(callback); }
+    /// Builds the room afresh, so buttons fetched before this are gone.
+    void show();
+    void hide() { setVisible(false); }
+
+    Button* getOneDrawButton() const { return oneDrawButton_; }
+    Button* getCloseButton() const { return closeButton_; }
+    /// One draw without the price test. Returns the seconds to wait for it.
+    float tutorailOpenBox();
+    void screenBlockShowable(bool blocks) { screenBlocker_->setVisible(blocks); }
+
+private:
+    static constexpr int diamondsPerBox = 10;
+    static constexpr int bigDraw = 10;
+
+    // The room and its dialog
+    void buildDialog(Node* background);
+    Button* addDrawButton(int boxes, float x, const std::string& priceKey, float priceX);
+    void setMessage(const std::string& text);
+    void playInitAnimate();
+    void checkDiamondEnough();
+    void onCLickCloseTrade();
+
+    // A draw
+    void playTradeDropAnimate(int boxes);
+    void pay(int price);
+    void setUpTrade();
+    void dropOneBox();
+    void dropTenBoxes();
+    Button* addRewardIcon(const GachaBox& content, Vec2 position, int z, float riseAt);
+    void announce(float seconds, std::string message, bool gaveTickets);
+    void playBoxOpen(int times);
+    void touchHandle(TouchEvent event, const GachaBox& content, Vec2 finger);
+
+    std::function<void()> refreshShop_;
+    DrawNode* boxArea_ = nullptr;
+    DiamondCounter* diamonds_ = nullptr;
+    Sprite* dialog_ = nullptr;
+    RichText* message_ = nullptr;
+    Button* oneDrawButton_ = nullptr;
+    Button* tenDrawButton_ = nullptr;
+    Button* closeButton_ = nullptr;
+    Button* screenBlocker_ = nullptr;
+    EquipGachaContentInfo* rewardInfo_ = nullptr;
+};
+
+}  // namespace dunmarrow
