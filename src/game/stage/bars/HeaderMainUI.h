@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "framework/Prelude.h"
+#include "framework/TrillionNumber.h"
+
+namespace dunmarrow {
+
+class GameManager;
+
+/// The bar above the board: the stage number, the hearts, the coins, and the crown and settings buttons.
+/// It hangs from its origin, which is its top left corner.
+class HeaderMainUI : public Layer {
+public:
+    static HeaderMainUI* create();
+    HeaderMainUI();
+    void setup();
+
+    /// The scene calls this every frame.
+    void update(float seconds) override;
+    void playGetCoinAnimation(const TrillionNumber& amount);
+    void playDetuctCoinAnimation(const TrillionNumber& amount);
+    void setAchievementNotice(bool shown) { notice_->setVisible(shown); }
+
+    Button* getAchiveButon() const { return crownButton_; }
+    Button* getConfigButon() const { return settingsButton_; }
+    void inputShowProcessBarCallBack(std::function<void()> callback) { onShowProgress_ = std::move(callback); }
+
+private:
+    /// Hearts beyond these show only in the number beside them.
+    static constexpr int heartIcons = 6;
+
+    void addButtons();
+    void addHearts();
+    void addLabels();
+    void tutorialModeHandle();
+
+    void updateHeart();
+    void addHeartHandle(int count) { showHearts(*shownHearts_ + count); }
+    void deductHeartHandle(int count) { showHearts(*shownHearts_ - count); }
+    void showHearts(int count);
+    void refreshHeartSlot();
+    void settleFirstHeart();
+    void updateCoins();
+    void floatCoinText(const std::string& text, float drop, float drift);
+
+    void onClickShowProcessBar();
+    void onClickAchive();
+    void onClickConfig();
+    void onClickskipTutorail(Button* button);
+
+    GameManager* const game_;
+    std::function<void()> onShowProgress_;
+
+    Sprite* picture_ = nullptr;
+    Button* crownButton_ = nullptr;
+    Button* settingsButton_ = nullptr;
+    Sprite* notice_ = nullptr;
+    std::array<Sprite*, heartIcons> hearts_{};
+    std::array<Sprite*, heartIcons> heartFrames_{};
+    Label* stageLabel_ = nullptr;
+    Label* heartLabel_ = nullptr;
+    Label* heartSlotLabel_ = nullptr;
+    Label* coinLabel_ = nullptr;
+
+    std::optional<int> shownHearts_;
+    TrillionNumber shownCoins_;
+};
+
+}  // namespace dunmarrow

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/AdsVideoListener.h"
+
+namespace dunmarrow {
+
+/// A reward for watching a video. A screen keeps one as a member and hears only the outcome; the offer deals with
+/// the ad service, and stops listening to it when the video is over or the screen is destroyed.
+class VideoOffer : public AdsVideoListener {
+public:
+    struct Terms {
+        /// The attribution event that the video's start sends.
+        const char* startEvent = "";
+        bool pausesAudio = true;
+        std::function<void()> onGranted = {};
+        /// The video failed, or was closed before it had earned the reward.
+        std::function<void()> onMissed = {};
+        /// A video has been loaded.
+        std::function<void()> onReady = {};
+    };
+
+    explicit VideoOffer(Terms terms) : terms_(std::move(terms)) {}
+    VideoOffer(const VideoOffer&) = delete;
+    ~VideoOffer() override { withdraw(); }
+
+    /// Becomes the ad service's one listener.
+    void listen();
+    /// Stops listening, unless another offer has taken over already.
+    void withdraw();
+    /// Listens and asks for the video. Where none needs to be watched, the reward is granted at once.
+    void playAdsVideo();
+
+    void onAdsVideoReady() override;
+    void onAdsVideoStarted() override;
+    void onAdsVideoReward() override { rewardAble_ = true; }
+    void onAdsVideoClosed() override { finish(rewardAble_); }
+    void onAdsVideoFailed() override { finish(false); }
+
+private:
+    void finish(bool granted);
+
+    Terms terms_;
+    bool rewardAble_ = false;
+};
+
+}  // namespace dunmarrow
