@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/TrillionNumber.h"
+#include "framework/numbers/TrillionNumber.h"
 #include "game/state/tables/GoalTables.h"
 
 namespace dunmarrow {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "framework/Prelude.h"
-#include "framework/TrillionNumber.h"
+#include "framework/numbers/TrillionNumber.h"
 #include "game/state/EnumRange.h"
 #include "game/state/GameConstant.h"
 #include "game/state/OwnedCallback.h"

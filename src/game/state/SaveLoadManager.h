@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "framework/TrillionNumber.h"
+#include "framework/numbers/TrillionNumber.h"
 #include "game/state/GameConstant.h"
 #include "game/state/ResultData.h"
 

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "framework/TrillionNumber.h"
+#include "framework/numbers/TrillionNumber.h"
 #include "game/state/GameConstant.h"
 
 namespace dunmarrow {
