@@ -21,6 +21,8 @@ public:
     virtual void startWithTarget(Node* target) { target_ = target; }
     /// Brings the target to its state `time` seconds in. A callback on the way may raise `cancelled`.
     virtual void seek(double time, const bool& cancelled) = 0;
+    /// Seeks no further than the end, and tells whether that is reached.
+    bool playUntil(double time, const bool& cancelled);
     /// The action was cut short.
     virtual void stop() {}
 

@@ -48,7 +48,9 @@ struct Batch {
     ClipState clip;
     /// Four for each quad, going round it: its triangles are 0-1-2 and 0-2-3, of either winding.
     std::vector<Vertex> vertices;
+    /// Where its quads lie, together and one by one.
     Rect bounds;
+    std::vector<Rect> quadBounds;
 };
 
 class DrawList {

@@ -72,6 +72,7 @@ private:
     };
 
     void begin(const Request& request);
+    void finishFade();
     void dismiss(Scene* scene, bool keep);
 
     std::unique_ptr<ContextAttributes> attributes_;

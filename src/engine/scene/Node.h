@@ -153,6 +153,7 @@ protected:
     /// The picture, the parts and the children; overridden to clip them.
     virtual void drawTree(DrawList& list, const DrawState& state);
     Color shownColor(const DrawState& state) const { return color_ * state.inherited; }
+    DrawState stateForChildren(const DrawState& state) const;
 
 private:
     void adopt(Node* node, std::vector<Ref<Node>>& family);

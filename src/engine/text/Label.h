@@ -79,7 +79,11 @@ private:
         property = value;
         settled_ = false;
     }
+    /// In ems.
+    std::vector<float> measureLetters() const;
     Setting& setting() const;
+    void typeset() const;
+    void renderGlyphs();
     void draw(DrawList& list, const DrawState& state) override;
 
     std::string text_;

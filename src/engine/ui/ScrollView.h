@@ -47,9 +47,12 @@ protected:
     virtual void settle(float speed);
     virtual void offsetChanged() {}
     ScrollView* findScroller() override { return this; }
+    /// Whether the present or last touch scrolled.
+    bool hasDragged() const { return dragging_; }
 
 private:
     void setOffset(float offset);
+    void placeContainer();
     void stopGliding();
 
     Node* inner_;

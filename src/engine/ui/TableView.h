@@ -56,7 +56,8 @@ public:
 private:
     void offsetChanged() override;
     void touchEnded(const Touch& touch, bool cancelled) override;
-    void showRowsInView();
+    /// Returns the first row in view and the one after the last.
+    std::pair<int, int> dropRowsOutOfView();
     void fillRow(int index);
 
     TableViewDataSource* source_;

@@ -1,0 +1,70 @@
+#include "engine/graphics/Pictures.h"
+
+#include "engine/Engine.h"
+
+namespace engine {
+namespace {
+
+void reportMissingPicture(const std::string& name) { Engine::get().host.system.reportMissing(ContentKind::Picture, name); }
+
+}  // namespace
+
+SpriteFrame SpriteFrame::whole(Texture* texture) { return texture ? part(texture, {{}, texture->size}) : SpriteFrame{}; }
+
+SpriteFrame SpriteFrame::part(Texture* texture, const Rect& pixels) {
+    if (!texture) return {};
+    const auto [width, height] = texture->size;
+    const TextureArea area{pixels.left() / width, pixels.origin.y / height, pixels.right() / width,
+                           (pixels.origin.y + pixels.size.height) / height};
+    return {texture, area, pixels.size, {{}, pixels.size}};
+}
+
+Texture* Pictures::texture(const std::string& file) {
+    if (const auto known = textures_.find(file); known != textures_.end()) return known->second;
+
+    const auto path = files().find(file);
+    const auto info = path ? graphics_.loadTexture(*path) : std::nullopt;
+    if (!info) {
+        reportMissingPicture(file);
+        return nullptr;
+    }
+    return textures_[file] = new Texture{{}, info->id, info->size, info->blank};
+}
+
+bool Pictures::addSheet(const std::string& frameList) {
+    const auto path = files().find(frameList);
+    const auto records = path ? graphics_.readFrameList(*path) : std::nullopt;
+    if (!records) reportMissingPicture(frameList);
+    Texture* sheet = records ? texture(frameList.substr(0, frameList.rfind('.')) + ".png") : nullptr;
+    if (!sheet) return false;
+
+    for (const FrameRecord& record : *records) {
+        SpriteFrame frame = SpriteFrame::part(sheet, {{record.x, record.y}, {record.width, record.height}});
+        frame.size = {record.sourceWidth, record.sourceHeight};
+        frame.trimmed.origin = {record.left, record.sourceHeight - record.top - record.height};
+        frames_[record.name] = std::move(frame);
+    }
+    return true;
+}
+
+const SpriteFrame& Pictures::frame(const std::string& name) const {
+    static const SpriteFrame nothing;
+    if (const auto known = frames_.find(name); known != frames_.end()) return known->second;
+    reportMissingPicture(name);
+    return nothing;
+}
+
+SpriteFrame Pictures::picture(const std::string& name, PictureSource source) {
+    if (name.empty()) return {};
+    return source == PictureSource::Frame ? frame(name) : SpriteFrame::whole(texture(name));
+}
+
+void Pictures::purge() {
+    std::erase_if(textures_, [this](const auto& entry) {
+        const bool unused = entry.second->getReferenceCount() == 1;
+        if (unused) graphics_.unloadTexture(entry.second->id);
+        return unused;
+    });
+}
+
+}  // namespace engine

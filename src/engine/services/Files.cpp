@@ -1,0 +1,32 @@
+#include "engine/services/Files.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+Files::Files(std::string packageFolder, std::string dataFolder)
+    : searchPaths_{std::move(packageFolder)}, dataFolder_(std::move(dataFolder)) {}
+
+void Files::addSearchPath(const std::string& folder) { searchPaths_.push_back(searchPaths_.front() + '/' + folder); }
+
+std::optional<std::string> Files::find(const std::string& name) {
+    if (const auto known = found_.find(name); known != found_.end()) return known->second;
+    for (const std::string& folder : searchPaths_) {
+        const std::filesystem::path path = std::filesystem::path(folder) / name;
+        std::error_code ignored;
+        if (std::filesystem::is_regular_file(path, ignored)) return found_[name] = path.string();
+    }
+    return std::nullopt;
+}
+
+std::string Files::read(const std::string& name) {
+    const auto path = find(name);
+    if (!path) return {};
+    std::ostringstream bytes;
+    bytes << std::ifstream(*path, std::ios::binary).rdbuf();
+    return std::move(bytes).str();
+}
+
+}  // namespace engine
