@@ -35,7 +35,9 @@ Engine& Engine::get() {
     return *instance;
 }
 
-bool Engine::exists() { return instance != nullptr; }
+bool Engine::exists() {
+    return instance != nullptr;
+}
 
 bool Engine::launch(Application& application) {
     application_ = &application;
@@ -71,13 +73,29 @@ void Engine::enterForeground() {
     if (application_) application_->applicationWillEnterForeground();
 }
 
-Files& files() { return Engine::get().files; }
-Store& store() { return Engine::get().store; }
-Scheduler& scheduler() { return Engine::get().scheduler; }
-Audio& audio() { return Engine::get().audio; }
-Pictures& pictures() { return Engine::get().pictures; }
-FontLibrary& fontLibrary() { return Engine::get().fonts; }
-Director& director() { return Engine::get().director; }
-std::int64_t unixTime() { return Engine::get().host.system.unixTime(); }
+Files& files() {
+    return Engine::get().files;
+}
+Store& store() {
+    return Engine::get().store;
+}
+Scheduler& scheduler() {
+    return Engine::get().scheduler;
+}
+Audio& audio() {
+    return Engine::get().audio;
+}
+Pictures& pictures() {
+    return Engine::get().pictures;
+}
+FontLibrary& fontLibrary() {
+    return Engine::get().fonts;
+}
+Director& director() {
+    return Engine::get().director;
+}
+std::int64_t unixTime() {
+    return Engine::get().host.system.unixTime();
+}
 
 }  // namespace engine

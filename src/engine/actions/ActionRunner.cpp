@@ -8,7 +8,8 @@ namespace engine {
 // Both passes go by index and stop at the present end, because callbacks start further actions.
 
 void ActionRunner::advance(float seconds) {
-    for (std::size_t i = 0, count = running_.size(); i < count; ++i) play(*running_[i], seconds);
+    for (std::size_t i = 0, count = running_.size(); i < count; ++i)
+        play(*running_[i], seconds);
 
     for (std::size_t i = 0; i < running_.size(); ++i) {
         // Its callbacks may hold the node, which still lists it.

@@ -12,12 +12,14 @@ namespace {
 using Actions = std::vector<ActionPtr>;
 
 Actions clones(Actions actions) {
-    for (ActionPtr& action : actions) action = action->clone();
+    for (ActionPtr& action : actions)
+        action = action->clone();
     return actions;
 }
 
 Actions reversed(Actions actions) {
-    for (ActionPtr& action : actions) action = action->reverse();
+    for (ActionPtr& action : actions)
+        action = action->reverse();
     return {actions.rbegin(), actions.rend()};
 }
 
@@ -25,7 +27,8 @@ Actions reversed(Actions actions) {
 class Chain final : public Action {
 public:
     Chain(Actions steps, double rounds) : Action(0), steps_(std::move(steps)), rounds_(steps_.empty() ? 0 : rounds) {
-        for (const ActionPtr& step : steps_) roundSeconds_ += step->getDuration();
+        for (const ActionPtr& step : steps_)
+            roundSeconds_ += step->getDuration();
         setDuration(static_cast<float>(std::isinf(rounds_) ? rounds_ : roundSeconds_ * rounds_));
     }
 
@@ -70,7 +73,8 @@ private:
 class Spawn final : public Action {
 public:
     explicit Spawn(Actions strands) : Action(0), strands_(std::move(strands)) {
-        for (const ActionPtr& strand : strands_) setDuration(std::max(getDuration(), strand->getDuration()));
+        for (const ActionPtr& strand : strands_)
+            setDuration(std::max(getDuration(), strand->getDuration()));
     }
 
     ActionPtr clone() const override { return new Spawn(clones(strands_)); }
@@ -78,7 +82,8 @@ public:
 
     void startWithTarget(Node* target) override {
         unfinished_.assign(strands_.begin(), strands_.end());
-        for (Action* strand : unfinished_) strand->startWithTarget(target);
+        for (Action* strand : unfinished_)
+            strand->startWithTarget(target);
     }
 
     void seek(double time, const bool& cancelled) override {
@@ -131,7 +136,8 @@ Curve mirrored(Curve curve) {
 
 class Ease final : public Action {
 public:
-    Ease(ActionPtr inner, Curve curve) : Action(inner->getDuration()), inner_(std::move(inner)), curve_(std::move(curve)) {}
+    Ease(ActionPtr inner, Curve curve)
+        : Action(inner->getDuration()), inner_(std::move(inner)), curve_(std::move(curve)) {}
 
     ActionPtr clone() const override { return new Ease(inner_->clone(), curve_); }
     ActionPtr reverse() const override { return new Ease(inner_->reverse(), mirrored(curve_)); }
@@ -171,18 +177,32 @@ ActionPtr spawn(std::vector<ActionPtr> strands) {
     return new Spawn(std::move(strands));
 }
 
-ActionPtr repeat(ActionPtr action, int times) { return action ? new Chain({std::move(action)}, times) : nullptr; }
-ActionPtr repeatForever(ActionPtr action) { return action ? new Chain({std::move(action)}, INFINITY) : nullptr; }
-ActionPtr targeted(Node* target, ActionPtr action) { return action ? new Targeted(target, std::move(action)) : nullptr; }
-ActionPtr after(float seconds, std::function<void()> function) { return sequence(delay(seconds), call(std::move(function))); }
+ActionPtr repeat(ActionPtr action, int times) {
+    return action ? new Chain({std::move(action)}, times) : nullptr;
+}
+ActionPtr repeatForever(ActionPtr action) {
+    return action ? new Chain({std::move(action)}, INFINITY) : nullptr;
+}
+ActionPtr targeted(Node* target, ActionPtr action) {
+    return action ? new Targeted(target, std::move(action)) : nullptr;
+}
+ActionPtr after(float seconds, std::function<void()> function) {
+    return sequence(delay(seconds), call(std::move(function)));
+}
 
 ActionPtr easeIn(ActionPtr action, float rate) {
     return new Ease(std::move(action), [rate](float t) { return std::pow(t, rate); });
 }
 
-ActionPtr easeOut(ActionPtr action, float rate) { return easeIn(std::move(action), 1 / rate); }
-ActionPtr easeBackIn(ActionPtr action) { return new Ease(std::move(action), backIn); }
-ActionPtr easeBackOut(ActionPtr action) { return new Ease(std::move(action), mirrored(backIn)); }
+ActionPtr easeOut(ActionPtr action, float rate) {
+    return easeIn(std::move(action), 1 / rate);
+}
+ActionPtr easeBackIn(ActionPtr action) {
+    return new Ease(std::move(action), backIn);
+}
+ActionPtr easeBackOut(ActionPtr action) {
+    return new Ease(std::move(action), mirrored(backIn));
+}
 
 ActionPtr easeExponentialOut(ActionPtr action) {
     return new Ease(std::move(action), [](float t) { return 1 - std::exp2(-10 * t); });

@@ -69,7 +69,9 @@ private:
     bool wasVisible_ = true;
 };
 
-Vec2 mix(Vec2 from, Vec2 to, float t) { return {std::lerp(from.x, to.x, t), std::lerp(from.y, to.y, t)}; }
+Vec2 mix(Vec2 from, Vec2 to, float t) {
+    return {std::lerp(from.x, to.x, t), std::lerp(from.y, to.y, t)};
+}
 
 std::uint8_t mix(std::uint8_t from, std::uint8_t to, float t) {
     return static_cast<std::uint8_t>(std::clamp(std::lerp(float(from), float(to), t) + 0.5f, 0.0f, 255.0f));
@@ -125,14 +127,19 @@ ActionPtr resize(float seconds, std::function<Vec2(Vec2)> goal, Opposite opposit
 }
 
 ActionPtr fade(float seconds, std::uint8_t opacity, Opposite opposite = {}) {
-    const auto set = [](Node* node, std::uint8_t from, std::uint8_t to, float t) { node->setOpacity(mix(from, to, t)); };
-    return change(seconds, &Node::getOpacity, [=](auto) { return opacity; }, set, std::move(opposite));
+    const auto set = [](Node* node, std::uint8_t from, std::uint8_t to, float t) {
+        node->setOpacity(mix(from, to, t));
+    };
+    return change(
+        seconds, &Node::getOpacity, [=](auto) { return opacity; }, set, std::move(opposite));
 }
 
 Step fillBar(Node* node, std::optional<float> from, float to) {
     auto* bar = dynamic_cast<ProgressTimer*>(node);
     if (!bar) return [](float) {};
-    return [bar, to, start = from.value_or(bar->getPercentage())](float t) { bar->setPercentage(std::lerp(start, to, t)); };
+    return [bar, to, start = from.value_or(bar->getPercentage())](float t) {
+        bar->setPercentage(std::lerp(start, to, t));
+    };
 }
 
 }  // namespace
@@ -143,18 +150,30 @@ ActionPtr call(std::function<void()> function) {
     });
 }
 
-ActionPtr showSelf() { return new Instant([](Node* node) { node->setVisible(true); }, hideSelf); }
-ActionPtr hideSelf() { return new Instant([](Node* node) { node->setVisible(false); }, showSelf); }
-ActionPtr placeAt(Vec2 position) { return new Instant([position](Node* node) { node->setPosition(position); }); }
-ActionPtr removeSelf() { return new Instant([](Node* node) { node->removeFromParent(); }); }
+ActionPtr showSelf() {
+    return new Instant([](Node* node) { node->setVisible(true); }, hideSelf);
+}
+ActionPtr hideSelf() {
+    return new Instant([](Node* node) { node->setVisible(false); }, showSelf);
+}
+ActionPtr placeAt(Vec2 position) {
+    return new Instant([position](Node* node) { node->setPosition(position); });
+}
+ActionPtr removeSelf() {
+    return new Instant([](Node* node) { node->removeFromParent(); });
+}
 
-ActionPtr delay(float seconds) { return new Tween(seconds, [](Node*) { return [](float) {}; }); }
+ActionPtr delay(float seconds) {
+    return new Tween(seconds, [](Node*) { return [](float) {}; });
+}
 
 ActionPtr moveTo(float seconds, Vec2 position) {
     return travel(seconds, [=](Vec2 from, float t) { return mix(from, position, t); });
 }
 
-ActionPtr moveBy(float seconds, Vec2 offset) { return jumpBy(seconds, offset, 0, 0); }
+ActionPtr moveBy(float seconds, Vec2 offset) {
+    return jumpBy(seconds, offset, 0, 0);
+}
 
 ActionPtr jumpTo(float seconds, Vec2 position, float height, int jumps) {
     return travel(seconds, [=](Vec2 from, float t) { return mix(from, position, t) + hop(height, jumps, t); });
@@ -183,8 +202,12 @@ ActionPtr rotateBy(float seconds, float degrees) {
     return turn(seconds, goal, [=] { return rotateBy(seconds, -degrees); });
 }
 
-ActionPtr scaleTo(float seconds, float scale) { return scaleTo(seconds, scale, scale); }
-ActionPtr scaleBy(float seconds, float factor) { return scaleBy(seconds, factor, factor); }
+ActionPtr scaleTo(float seconds, float scale) {
+    return scaleTo(seconds, scale, scale);
+}
+ActionPtr scaleBy(float seconds, float factor) {
+    return scaleBy(seconds, factor, factor);
+}
 
 ActionPtr scaleTo(float seconds, float x, float y) {
     return resize(seconds, [=](Vec2) { return Vec2{x, y}; });
@@ -195,18 +218,27 @@ ActionPtr scaleBy(float seconds, float x, float y) {
     return resize(seconds, goal, [=] { return scaleBy(seconds, 1 / x, 1 / y); });
 }
 
-ActionPtr fadeTo(float seconds, std::uint8_t opacity) { return fade(seconds, opacity); }
-ActionPtr fadeIn(float seconds) { return fade(seconds, 255, [=] { return fadeOut(seconds); }); }
-ActionPtr fadeOut(float seconds) { return fade(seconds, 0, [=] { return fadeIn(seconds); }); }
+ActionPtr fadeTo(float seconds, std::uint8_t opacity) {
+    return fade(seconds, opacity);
+}
+ActionPtr fadeIn(float seconds) {
+    return fade(seconds, 255, [=] { return fadeOut(seconds); });
+}
+ActionPtr fadeOut(float seconds) {
+    return fade(seconds, 0, [=] { return fadeIn(seconds); });
+}
 
 ActionPtr tintTo(float seconds, Color color) {
     const auto set = [](Node* node, Color from, Color to, float t) {
         node->setColor({mix(from.r, to.r, t), mix(from.g, to.g, t), mix(from.b, to.b, t)});
     };
-    return change(seconds, &Node::getColor, [=](Color) { return color; }, set);
+    return change(
+        seconds, &Node::getColor, [=](Color) { return color; }, set);
 }
 
-ActionPtr blink(float seconds, int times) { return new Blink(seconds, times); }
+ActionPtr blink(float seconds, int times) {
+    return new Blink(seconds, times);
+}
 
 ActionPtr animate(std::vector<std::string> frames, float secondsPerFrame) {
     const int count = static_cast<int>(frames.size());
@@ -216,13 +248,16 @@ ActionPtr animate(std::vector<std::string> frames, float secondsPerFrame) {
             if (sprite && std::exchange(shown, due) != due) sprite->setSpriteFrame(frames[due]);
         };
     };
-    const auto backwards = [frames, secondsPerFrame] { return animate({frames.rbegin(), frames.rend()}, secondsPerFrame); };
+    const auto backwards = [frames, secondsPerFrame] {
+        return animate({frames.rbegin(), frames.rend()}, secondsPerFrame);
+    };
     return new Tween(static_cast<float>(count) * secondsPerFrame, start, backwards);
 }
 
 std::vector<std::string> frameNames(const std::string& pattern, int first, int count) {
     std::vector<std::string> names;
-    for (int i = 0; i < count; ++i) names.push_back(format(pattern, first + i));
+    for (int i = 0; i < count; ++i)
+        names.push_back(format(pattern, first + i));
     return names;
 }
 

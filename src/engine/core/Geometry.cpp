@@ -12,7 +12,9 @@ Rect fromEdges(float left, float bottom, float right, float top) {
 
 }  // namespace
 
-float Vec2::length() const { return std::hypot(x, y); }
+float Vec2::length() const {
+    return std::hypot(x, y);
+}
 
 Rect Rect::intersection(const Rect& other) const {
     return fromEdges(std::max(left(), other.left()), std::max(bottom(), other.bottom()),

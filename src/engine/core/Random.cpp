@@ -26,7 +26,9 @@ void seedRandom(std::uint32_t seed) {
     if (!generators().pinned) generators().everyday.seed(seed);
 }
 
-int rollBetween(int lowest, int highest) { return std::uniform_int_distribution(lowest, highest)(generators().rolls); }
+int rollBetween(int lowest, int highest) {
+    return std::uniform_int_distribution(lowest, highest)(generators().rolls);
+}
 
 float rollBetween(float lowest, float highest) {
     return std::uniform_real_distribution(lowest, highest)(generators().rolls);

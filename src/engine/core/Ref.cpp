@@ -28,7 +28,9 @@ std::weak_ptr<void> RefCounted::lifeToken() {
     return life_;
 }
 
-void keepForThisFrame(RefCounted* object) { frameObjects().emplace_back(object); }
+void keepForThisFrame(RefCounted* object) {
+    frameObjects().emplace_back(object);
+}
 
 void releaseFrameObjects() {
     auto& objects = frameObjects();

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-ClippingNode::ClippingNode(Node* stencil) : stencil_(stencil) { addPart(stencil); }
+ClippingNode::ClippingNode(Node* stencil) : stencil_(stencil) {
+    addPart(stencil);
+}
 
 void ClippingNode::drawTree(DrawList& list, const DrawState& state) {
     // Each level of nesting takes the next stencil bit.
@@ -19,7 +21,8 @@ void ClippingNode::drawTree(DrawList& list, const DrawState& state) {
     inner.testBits |= bit;
     if (!inverted_) inner.testValue |= bit;
     list.setClip(inner);
-    for (const auto& child : getChildren()) child->visit(list, stateForChildren(state));
+    for (const auto& child : getChildren())
+        child->visit(list, stateForChildren(state));
     list.setClip(outer);
 }
 

@@ -6,11 +6,14 @@
 namespace engine {
 namespace {
 
-Color premultiplied(Color color) { return color * Color{color.a, color.a, color.a, 255}; }
+Color premultiplied(Color color) {
+    return color * Color{color.a, color.a, color.a, 255};
+}
 
 Rect boundsOf(const std::array<Vec2, 4>& corners) {
     Rect bounds{corners[0], {}};
-    for (const Vec2 corner : corners) bounds = bounds.united({corner, {}});
+    for (const Vec2 corner : corners)
+        bounds = bounds.united({corner, {}});
     return bounds;
 }
 
@@ -29,8 +32,8 @@ struct Span {
 };
 
 bool covers(const Batch& batch, const Rect& bounds) {
-    return batch.bounds.overlaps(bounds) &&
-           std::any_of(batch.quadBounds.rbegin(), batch.quadBounds.rend(), [&](const Rect& quad) { return quad.overlaps(bounds); });
+    return batch.bounds.overlaps(bounds) && std::any_of(batch.quadBounds.rbegin(), batch.quadBounds.rend(),
+                                                        [&](const Rect& quad) { return quad.overlaps(bounds); });
 }
 
 }  // namespace
@@ -42,7 +45,8 @@ void DrawList::reset(Size screen, float pixelsPerUnit) {
     pixelsPerUnit_ = pixelsPerUnit;
 }
 
-void DrawList::addPicture(const Transform& toScreen, const Rect& rect, TextureId texture, TextureArea area, Color color) {
+void DrawList::addPicture(const Transform& toScreen, const Rect& rect, TextureId texture, TextureArea area,
+                          Color color) {
     const Rect bounds = toScreen.boundsOf(rect);
     if (color.a == 0 || !bounds.overlaps(clip_.scissor.value_or(screen_))) return;
 
@@ -101,6 +105,8 @@ Batch& DrawList::openBatch() {
     return batch;
 }
 
-void DrawList::clearStencil(std::uint8_t bits) { openBatch().clearBits = bits; }
+void DrawList::clearStencil(std::uint8_t bits) {
+    openBatch().clearBits = bits;
+}
 
 }  // namespace engine

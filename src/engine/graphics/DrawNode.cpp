@@ -30,18 +30,20 @@ void DrawNode::drawPolygon(const std::vector<Vec2>& corners, Color fill, float b
     for (std::size_t i = 0; borderWidth > 0 && i < count; ++i) {
         const std::size_t next = (i + 1) % count;
         const Vec2 here = mitreAt(corners, i) * borderWidth, there = mitreAt(corners, next) * borderWidth;
-        shapes_.push_back({{corners[i] - here, corners[i] + here, corners[next] + there, corners[next] - there}, border});
+        shapes_.push_back(
+            {{corners[i] - here, corners[i] + here, corners[next] + there, corners[next] - there}, border});
     }
 }
 
 void DrawNode::drawRect(const Rect& rect, Color fill, float borderWidth, Color border) {
-    drawPolygon({rect.origin, {rect.right(), rect.bottom()}, {rect.right(), rect.top()}, {rect.left(), rect.top()}}, fill,
-                borderWidth, border);
+    drawPolygon({rect.origin, {rect.right(), rect.bottom()}, {rect.right(), rect.top()}, {rect.left(), rect.top()}},
+                fill, borderWidth, border);
 }
 
 void DrawNode::draw(DrawList& list, const DrawState& state) {
     for (Shape shape : shapes_) {
-        for (Vec2& corner : shape.corners) corner = state.toScreen(corner);
+        for (Vec2& corner : shape.corners)
+            corner = state.toScreen(corner);
         list.addShape(shape.corners, shape.color * shownColor(state));
     }
 }

@@ -5,11 +5,15 @@
 namespace engine {
 namespace {
 
-void reportMissingPicture(const std::string& name) { Engine::get().host.system.reportMissing(ContentKind::Picture, name); }
+void reportMissingPicture(const std::string& name) {
+    Engine::get().host.system.reportMissing(ContentKind::Picture, name);
+}
 
 }  // namespace
 
-SpriteFrame SpriteFrame::whole(Texture* texture) { return texture ? part(texture, {{}, texture->size}) : SpriteFrame{}; }
+SpriteFrame SpriteFrame::whole(Texture* texture) {
+    return texture ? part(texture, {{}, texture->size}) : SpriteFrame{};
+}
 
 SpriteFrame SpriteFrame::part(Texture* texture, const Rect& pixels) {
     if (!texture) return {};
@@ -28,7 +32,11 @@ Texture* Pictures::texture(const std::string& file) {
         reportMissingPicture(file);
         return nullptr;
     }
-    return textures_[file] = new Texture{{}, info->id, info->size, info->blank};
+    Texture* loaded = textures_[file] = new Texture;
+    loaded->id = info->id;
+    loaded->size = info->size;
+    loaded->blank = info->blank;
+    return loaded;
 }
 
 bool Pictures::addSheet(const std::string& frameList) {

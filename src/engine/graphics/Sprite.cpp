@@ -10,15 +10,21 @@ Sprite::Sprite(const SpriteFrame& frame) {
     setSpriteFrame(frame);
 }
 
-Sprite* Sprite::fromFrame(const std::string& name) { return make<Sprite>(pictures().picture(name, PictureSource::Frame)); }
-Sprite* Sprite::fromFile(const std::string& file) { return make<Sprite>(pictures().picture(file, PictureSource::File)); }
+Sprite* Sprite::fromFrame(const std::string& name) {
+    return make<Sprite>(pictures().picture(name, PictureSource::Frame));
+}
+Sprite* Sprite::fromFile(const std::string& file) {
+    return make<Sprite>(pictures().picture(file, PictureSource::File));
+}
 
 void Sprite::setSpriteFrame(const SpriteFrame& frame) {
     frame_ = frame;
     Node::setContentSize(frame.size);
 }
 
-void Sprite::setSpriteFrame(const std::string& name) { setSpriteFrame(pictures().picture(name, PictureSource::Frame)); }
+void Sprite::setSpriteFrame(const std::string& name) {
+    setSpriteFrame(pictures().picture(name, PictureSource::Frame));
+}
 
 Transform Sprite::pictureToNode() const {
     const auto [width, height] = getContentSize();
@@ -36,7 +42,8 @@ std::vector<Vec2> Sprite::getTriangles() const {
 
 void Sprite::draw(DrawList& list, const DrawState& state) {
     if (!frame_ || frame_.texture->blank) return;
-    list.addPicture(state.toScreen * pictureToNode(), frame_.trimmed, frame_.texture->id, frame_.area, shownColor(state));
+    list.addPicture(state.toScreen * pictureToNode(), frame_.trimmed, frame_.texture->id, frame_.area,
+                    shownColor(state));
 }
 
 void Sprite::drawWindow(DrawList& list, const DrawState& state, const Rect& window) const {
@@ -57,7 +64,9 @@ ProgressTimer* ProgressTimer::fromFrame(const std::string& name) {
     return make<ProgressTimer>(pictures().picture(name, PictureSource::Frame));
 }
 
-void ProgressTimer::setPercentage(float percent) { percent_ = percent > 0 ? std::min(percent, 100.0f) : 0; }
+void ProgressTimer::setPercentage(float percent) {
+    percent_ = percent > 0 ? std::min(percent, 100.0f) : 0;
+}
 
 void ProgressTimer::draw(DrawList& list, const DrawState& state) {
     const Vec2 hidden = changeRate_ * (1 - percent_ / 100);

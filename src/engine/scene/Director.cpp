@@ -14,7 +14,9 @@ Director::Director() : attributes_(std::make_unique<ContextAttributes>()), overl
 
 Director::~Director() = default;
 
-void Director::setContextAttributes(const ContextAttributes& attributes) { *attributes_ = attributes; }
+void Director::setContextAttributes(const ContextAttributes& attributes) {
+    *attributes_ = attributes;
+}
 
 bool Director::createView(const std::string& title) {
     visibleSize_ = frameSize_ = Engine::get().host.system.createView(title, *attributes_).value_or(Size{});
@@ -24,8 +26,9 @@ bool Director::createView(const std::string& title) {
 void Director::setDesignResolution(Size design, ResolutionPolicy policy) {
     if (!hasView()) return;
     const double width = frameSize_.width, height = frameSize_.height;
-    visibleSize_ = policy == ResolutionPolicy::FixedWidth ? Size{design.width, std::ceil(height * design.width / width)}
-                                                          : Size{std::ceil(width * design.height / height), design.height};
+    visibleSize_ = policy == ResolutionPolicy::FixedWidth
+                       ? Size{design.width, std::ceil(height * design.width / width)}
+                       : Size{std::ceil(width * design.height / height), design.height};
 }
 
 void Director::replaceScene(Scene* scene, float fadeSeconds) {
@@ -36,7 +39,9 @@ void Director::pushScene(Scene* scene, float fadeSeconds) {
     if (scene) requests_.push_back({Change::Push, scene, fadeSeconds});
 }
 
-void Director::popScene(float fadeSeconds) { requests_.push_back({Change::Pop, nullptr, fadeSeconds}); }
+void Director::popScene(float fadeSeconds) {
+    requests_.push_back({Change::Pop, nullptr, fadeSeconds});
+}
 
 void Director::captureScreen(const std::string& fileName, std::function<void(bool, const std::string&)> done) {
     captures_.emplace_back([path = files().writablePath(fileName), done = std::move(done)] {
@@ -57,7 +62,8 @@ void Director::advance(float seconds) {
             break;
         }
     }
-    for (const auto& capture : std::exchange(captures_, {})) capture();
+    for (const auto& capture : std::exchange(captures_, {}))
+        capture();
 }
 
 void Director::begin(const Request& request) {
@@ -99,7 +105,8 @@ void Director::draw(DrawList& list) {
 void Director::end() {
     if (fade_ && fade_->leaving) dismiss(fade_->leaving, false);
     fade_.reset();
-    for (; !stack_.empty(); stack_.pop_back()) dismiss(stack_.back(), false);
+    for (; !stack_.empty(); stack_.pop_back())
+        dismiss(stack_.back(), false);
     for (const Request& request : std::exchange(requests_, {})) {
         if (request.scene) dismiss(request.scene, false);
     }

@@ -19,10 +19,13 @@ std::uint64_t nextArrival() {
 }  // namespace
 
 Node::~Node() {
-    for (const auto& running : actions_) running->over = true;
+    for (const auto& running : actions_)
+        running->over = true;
     if (Engine::exists()) unscheduleAllCallbacks();
-    for (const auto& part : parts_) part->parent_ = nullptr;
-    for (const auto& child : children_) child->parent_ = nullptr;
+    for (const auto& part : parts_)
+        part->parent_ = nullptr;
+    for (const auto& child : children_)
+        child->parent_ = nullptr;
 }
 
 Layer::Layer() {
@@ -46,18 +49,24 @@ Transform Node::toParent() const {
     return transform;
 }
 
-Transform Node::toWorld() const { return parent_ ? parent_->toWorld() * toParent() : toParent(); }
+Transform Node::toWorld() const {
+    return parent_ ? parent_->toWorld() * toParent() : toParent();
+}
 
-bool Node::isShown() const { return visible_ && (!parent_ || parent_->isShown()); }
+bool Node::isShown() const {
+    return visible_ && (!parent_ || parent_->isShown());
+}
 
 void Node::setOpacity(std::uint8_t opacity) {
     color_.a = opacity;
-    for (const auto& part : parts_) part->setOpacity(opacity);
+    for (const auto& part : parts_)
+        part->setOpacity(opacity);
 }
 
 void Node::setColor(Color color) {
     color_ = color.withAlpha(color_.a);
-    for (const auto& part : parts_) part->setColor(color);
+    for (const auto& part : parts_)
+        part->setColor(color);
 }
 
 // The tree
@@ -90,8 +99,12 @@ void Node::adopt(Node* node, std::vector<Ref<Node>>& family) {
     if (transitionFinished_ && node->running_) node->onEnterTransitionDidFinish();
 }
 
-void Node::removeChild(Node* child, bool cleanup) { disown(child, children_, cleanup); }
-void Node::removePart(Node* part) { disown(part, parts_, true); }
+void Node::removeChild(Node* child, bool cleanup) {
+    disown(child, children_, cleanup);
+}
+void Node::removePart(Node* part) {
+    disown(part, parts_, true);
+}
 
 void Node::disown(Node* node, std::vector<Ref<Node>>& family, bool cleanup) {
     const auto entry = std::find(family.begin(), family.end(), node);
@@ -108,7 +121,8 @@ void Node::disown(Node* node, std::vector<Ref<Node>>& family, bool cleanup) {
 }
 
 void Node::removeAllChildren() {
-    while (!children_.empty()) removeChild(children_.front());
+    while (!children_.empty())
+        removeChild(children_.front());
 }
 
 void Node::removeFromParent(bool cleanup) {
@@ -148,10 +162,13 @@ void Node::setLocalZOrder(int z) {
 
 void Node::forEachInDrawOrder(const std::function<void(Node&)>& visitor) {
     auto child = getChildren().begin();
-    for (; child != children_.end() && (*child)->z_ < 0; ++child) (*child)->forEachInDrawOrder(visitor);
+    for (; child != children_.end() && (*child)->z_ < 0; ++child)
+        (*child)->forEachInDrawOrder(visitor);
     visitor(*this);
-    for (const auto& part : parts_) part->forEachInDrawOrder(visitor);
-    for (; child != children_.end(); ++child) (*child)->forEachInDrawOrder(visitor);
+    for (const auto& part : parts_)
+        part->forEachInDrawOrder(visitor);
+    for (; child != children_.end(); ++child)
+        (*child)->forEachInDrawOrder(visitor);
 }
 
 // Actions and timers
@@ -181,7 +198,8 @@ void Node::stopActionsIf(const std::function<bool(const RunningAction&)>& matche
 }
 
 int Node::getNumberOfRunningActions() const {
-    return static_cast<int>(std::count_if(actions_.begin(), actions_.end(), [](auto& running) { return !running->over; }));
+    return static_cast<int>(
+        std::count_if(actions_.begin(), actions_.end(), [](auto& running) { return !running->over; }));
 }
 
 void Node::schedule(const std::string& key, float interval, std::function<void(float)> callback) {
@@ -209,7 +227,9 @@ void Node::scheduleUpdate() {
     schedule(updateKey, 0, [this](float seconds) { update(seconds); });
 }
 
-void Node::unscheduleUpdate() { unschedule(updateKey); }
+void Node::unscheduleUpdate() {
+    unschedule(updateKey);
+}
 
 // Life in a scene
 
@@ -262,10 +282,13 @@ DrawState Node::stateForChildren(const DrawState& state) const {
 void Node::drawTree(DrawList& list, const DrawState& state) {
     const DrawState below = stateForChildren(state);
     auto child = getChildren().begin();
-    for (; child != children_.end() && (*child)->z_ < 0; ++child) (*child)->visit(list, below);
+    for (; child != children_.end() && (*child)->z_ < 0; ++child)
+        (*child)->visit(list, below);
     draw(list, state);
-    for (const auto& part : parts_) part->visit(list, state);
-    for (; child != children_.end(); ++child) (*child)->visit(list, below);
+    for (const auto& part : parts_)
+        part->visit(list, state);
+    for (; child != children_.end(); ++child)
+        (*child)->visit(list, below);
 }
 
 }  // namespace engine

@@ -21,11 +21,13 @@ void Scheduler::add(Timer timer) {
 }
 
 void Scheduler::unschedule(const void* owner, const std::string& key) {
-    for (const auto& timer : timers_) timer->cancelled |= timer->owner == owner && timer->key == key;
+    for (const auto& timer : timers_)
+        timer->cancelled |= timer->owner == owner && timer->key == key;
 }
 
 void Scheduler::unscheduleAll(const void* owner) {
-    for (const auto& timer : timers_) timer->cancelled |= timer->owner == owner;
+    for (const auto& timer : timers_)
+        timer->cancelled |= timer->owner == owner;
 }
 
 bool Scheduler::isScheduled(const void* owner, const std::string& key) const {
@@ -34,7 +36,9 @@ bool Scheduler::isScheduled(const void* owner, const std::string& key) const {
     });
 }
 
-void Scheduler::performOnMainThread(std::function<void()> function) { mailbox()(std::move(function)); }
+void Scheduler::performOnMainThread(std::function<void()> function) {
+    mailbox()(std::move(function));
+}
 
 std::function<void(std::function<void()>)> Scheduler::mailbox() const {
     return [inbox = inbox_](std::function<void()> function) {
@@ -69,7 +73,8 @@ void Scheduler::runPosted() {
         const std::lock_guard lock(inbox_->mutex);
         functions.swap(inbox_->functions);
     }
-    for (const auto& function : functions) function();
+    for (const auto& function : functions)
+        function();
 }
 
 }  // namespace engine

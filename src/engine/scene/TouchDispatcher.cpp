@@ -56,7 +56,8 @@ void TouchDispatcher::cancel() {
     deliver(std::exchange(claims_, {}), &TouchListener::onCancelled);
 }
 
-void TouchDispatcher::deliver(const std::vector<Claim>& claims, std::function<void(const Touch&)> TouchListener::*event) {
+void TouchDispatcher::deliver(const std::vector<Claim>& claims,
+                              std::function<void(const Touch&)> TouchListener::*event) {
     for (const Claim& claim : claims) {
         if (const Ref<Node> held = claim.node.get()) notify(claim.listener.*event, touch_);
     }

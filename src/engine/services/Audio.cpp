@@ -34,9 +34,13 @@ void Audio::setFinishCallback(int id, FinishCallback callback) {
     if (Voice* voice = find(id)) voice->onFinish = std::move(callback);
 }
 
-bool Audio::isPlaying(int id) const { return voices_.contains(id) && !voices_.at(id).paused; }
+bool Audio::isPlaying(int id) const {
+    return voices_.contains(id) && !voices_.at(id).paused;
+}
 
-float Audio::getVolume(int id) const { return voices_.contains(id) ? voices_.at(id).volume : 0; }
+float Audio::getVolume(int id) const {
+    return voices_.contains(id) ? voices_.at(id).volume : 0;
+}
 
 void Audio::setVolume(int id, float volume) {
     if (Voice* voice = find(id)) {
@@ -64,15 +68,18 @@ void Audio::stop(int id) {
 }
 
 void Audio::pauseAll() {
-    for (const auto& [id, voice] : voices_) pause(id);
+    for (const auto& [id, voice] : voices_)
+        pause(id);
 }
 
 void Audio::resumeAll() {
-    for (const auto& [id, voice] : voices_) resume(id);
+    for (const auto& [id, voice] : voices_)
+        resume(id);
 }
 
 void Audio::stopAll() {
-    while (!voices_.empty()) stop(voices_.begin()->first);
+    while (!voices_.empty())
+        stop(voices_.begin()->first);
 }
 
 void Audio::uncacheAll() {
@@ -82,7 +89,8 @@ void Audio::uncacheAll() {
 
 void Audio::setSuspended(bool suspended) {
     suspended_ = suspended;
-    for (const auto& [id, voice] : voices_) setPaused(id, voice.paused);
+    for (const auto& [id, voice] : voices_)
+        setPaused(id, voice.paused);
 }
 
 void Audio::advance(float seconds) {

@@ -9,7 +9,9 @@
 namespace engine {
 namespace {
 
-System& hostSystem() { return Engine::get().host.system; }
+System& hostSystem() {
+    return Engine::get().host.system;
+}
 
 /// "zh-Hans_SG.UTF-8" gives zh, Hans and SG.
 std::vector<std::string> localeFields() {
@@ -44,11 +46,21 @@ std::string deviceCountry() {
     return {};
 }
 
-bool openUrl(const std::string& url) { return hostSystem().openUrl(url); }
-void logLine(const std::string& tag, const std::string& line) { hostSystem().log(tag, line); }
+bool openUrl(const std::string& url) {
+    return hostSystem().openUrl(url);
+}
+void logLine(const std::string& tag, const std::string& line) {
+    hostSystem().log(tag, line);
+}
 
-void reportMissingString(const std::string& key) { hostSystem().reportMissing(ContentKind::StringKey, key); }
-void reportMissingSound(const std::string& name) { hostSystem().reportMissing(ContentKind::Sound, name); }
-void reportBadMarkup(const std::string& text) { hostSystem().reportMissing(ContentKind::Markup, text); }
+void reportMissingString(const std::string& key) {
+    hostSystem().reportMissing(ContentKind::StringKey, key);
+}
+void reportMissingSound(const std::string& name) {
+    hostSystem().reportMissing(ContentKind::Sound, name);
+}
+void reportBadMarkup(const std::string& text) {
+    hostSystem().reportMissing(ContentKind::Markup, text);
+}
 
 }  // namespace engine

@@ -9,7 +9,9 @@ namespace engine {
 Files::Files(std::string packageFolder, std::string dataFolder)
     : searchPaths_{std::move(packageFolder)}, dataFolder_(std::move(dataFolder)) {}
 
-void Files::addSearchPath(const std::string& folder) { searchPaths_.push_back(searchPaths_.front() + '/' + folder); }
+void Files::addSearchPath(const std::string& folder) {
+    searchPaths_.push_back(searchPaths_.front() + '/' + folder);
+}
 
 std::optional<std::string> Files::find(const std::string& name) {
     if (const auto known = found_.find(name); known != found_.end()) return known->second;

@@ -35,9 +35,15 @@ std::string Store::getString(const std::string& key, const std::string& fallback
     return find(key).value_or(fallback);
 }
 
-int Store::getInt(const std::string& key, int fallback) const { return parse(find(key), fallback); }
-double Store::getDouble(const std::string& key, double fallback) const { return parse(find(key), fallback); }
-float Store::getFloat(const std::string& key, float fallback) const { return parse(find(key), fallback); }
+int Store::getInt(const std::string& key, int fallback) const {
+    return parse(find(key), fallback);
+}
+double Store::getDouble(const std::string& key, double fallback) const {
+    return parse(find(key), fallback);
+}
+float Store::getFloat(const std::string& key, float fallback) const {
+    return parse(find(key), fallback);
+}
 
 bool Store::getBool(const std::string& key, bool fallback) const {
     return find(key) == "true" || getInt(key, fallback) != 0;
@@ -49,17 +55,27 @@ void Store::setString(const std::string& key, const std::string& value) {
     values_[key] = value;
 }
 
-void Store::setInt(const std::string& key, int value) { setString(key, print(value)); }
-void Store::setDouble(const std::string& key, double value) { setString(key, print(value)); }
-void Store::setFloat(const std::string& key, float value) { setString(key, print(value)); }
-void Store::setBool(const std::string& key, bool value) { setString(key, value ? "true" : "false"); }
+void Store::setInt(const std::string& key, int value) {
+    setString(key, print(value));
+}
+void Store::setDouble(const std::string& key, double value) {
+    setString(key, print(value));
+}
+void Store::setFloat(const std::string& key, float value) {
+    setString(key, print(value));
+}
+void Store::setBool(const std::string& key, bool value) {
+    setString(key, value ? "true" : "false");
+}
 
 void Store::remove(const std::string& key) {
     noteChange(key);
     values_.erase(key);
 }
 
-void Store::noteChange(const std::string& key) { committed_.try_emplace(key, find(key)); }
+void Store::noteChange(const std::string& key) {
+    committed_.try_emplace(key, find(key));
+}
 
 void Store::commit() {
     StoreFile::Changes changes;

@@ -19,7 +19,8 @@ void AtlasLabel::draw(DrawList& list, const DrawState& state) {
     for (const char letter : text_) {
         const Rect pixels{{cell_.width * static_cast<float>(letter - firstLetter_), 0}, cell_};
         if (pixels.left() >= 0 && pixels.right() <= texture_->size.width) {
-            list.addPicture(state.toScreen, slot, texture_->id, SpriteFrame::part(texture_, pixels).area, shownColor(state));
+            list.addPicture(state.toScreen, slot, texture_->id, SpriteFrame::part(texture_, pixels).area,
+                            shownColor(state));
         }
         slot.origin.x += cell_.width;
     }

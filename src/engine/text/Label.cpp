@@ -19,12 +19,15 @@ constexpr float smallestFontSize = 6;
 
 float widest(const std::vector<Line>& lines) {
     float width = 0;
-    for (const Line& line : lines) width = std::max(width, line.width);
+    for (const Line& line : lines)
+        width = std::max(width, line.width);
     return width;
 }
 
 /// How much of the spare room goes before the text: 0, a half or all of it.
-float share(auto alignment) { return static_cast<float>(alignment) / 2; }
+float share(auto alignment) {
+    return static_cast<float>(alignment) / 2;
+}
 
 }  // namespace
 
@@ -94,9 +97,13 @@ void Label::setAlignment(HAlign horizontal, VAlign vertical) {
     setVerticalAlignment(vertical);
 }
 
-float Label::getLineHeight() const { return lineHeight_ > 0 ? lineHeight_ : fontSize_ * naturalLineHeight; }
+float Label::getLineHeight() const {
+    return lineHeight_ > 0 ? lineHeight_ : fontSize_ * naturalLineHeight;
+}
 
-Size Label::getContentSize() const { return setting().size; }
+Size Label::getContentSize() const {
+    return setting().size;
+}
 
 void Label::enableOutline(Color color, int size) {
     effectColor_ = color;
@@ -150,7 +157,8 @@ void Label::typeset() const {
     for (;; --em) {
         lines = breakLines(codePoints_, advances, wrapWidth / em);
         const bool tooHigh = dimensions_.height > 0 && (stackEms() + 1) * em > dimensions_.height;
-        const bool torn = !breaksInWords_ && std::any_of(lines.begin(), lines.end(), [](auto& l) { return l.splitsWord; });
+        const bool torn =
+            !breaksInWords_ && std::any_of(lines.begin(), lines.end(), [](auto& l) { return l.splitsWord; });
         if (overflow_ != Overflow::Shrink || em <= smallestFontSize || !(tooHigh || torn)) break;
     }
 

@@ -5,10 +5,13 @@
 namespace engine {
 namespace {
 
-constexpr std::u32string_view neverFirst = U"、。，．！？：；）」』】〉》”’…ー～・ぁぃぅぇぉっゃゅょァィゥェォッャュョ％,.!?:;)%";
+constexpr std::u32string_view neverFirst =
+    U"、。，．！？：；）」』】〉》”’…ー～・ぁぃぅぇぉっゃゅょァィゥェォッャュョ％,.!?:;)%";
 constexpr std::u32string_view neverLast = U"（「『【〈《“‘(+";
 
-bool isIdeographic(char32_t letter) { return letter >= 0x2E80; }
+bool isIdeographic(char32_t letter) {
+    return letter >= 0x2E80;
+}
 
 bool mayBreakBetween(char32_t before, char32_t after) {
     if (isBlank(before)) return true;
@@ -18,13 +21,17 @@ bool mayBreakBetween(char32_t before, char32_t after) {
 
 }  // namespace
 
-bool isBlank(char32_t letter) { return letter <= U' ' || letter == U'\u3000'; }
+bool isBlank(char32_t letter) {
+    return letter <= U' ' || letter == U'\u3000';
+}
 
 std::vector<Line> breakLines(std::u32string_view text, std::span<const float> advances, float maxWidth) {
     std::vector<Line> lines;
     std::size_t begin = 0, lastBreak = 0;
     float width = 0;
-    const auto widthUpTo = [&](std::size_t end) { return std::accumulate(advances.begin() + begin, advances.begin() + end, 0.0f); };
+    const auto widthUpTo = [&](std::size_t end) {
+        return std::accumulate(advances.begin() + begin, advances.begin() + end, 0.0f);
+    };
     const auto endLine = [&](std::size_t end, std::size_t next, bool splitsWord) {
         lines.push_back({begin, end, widthUpTo(end), splitsWord});
         begin = lastBreak = next;
@@ -42,7 +49,8 @@ std::vector<Line> breakLines(std::u32string_view text, std::span<const float> ad
                 const bool splitsWord = lastBreak == begin;
                 const std::size_t next = splitsWord ? i : lastBreak;
                 std::size_t end = next;
-                while (end > begin && isBlank(text[end - 1])) --end;
+                while (end > begin && isBlank(text[end - 1]))
+                    --end;
                 endLine(end, next, splitsWord);
                 width = widthUpTo(i);
             }

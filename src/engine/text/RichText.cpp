@@ -16,12 +16,14 @@ std::vector<Row> fillRows(const std::vector<Node*>& elements, float maxWidth) {
     for (Node* node : elements) {
         if (!node) {
             // An empty line is as high as the one before it.
-            if (rows.back().nodes.empty() && rows.size() > 1) rows.back().size.height = rows[rows.size() - 2].size.height;
+            if (rows.back().nodes.empty() && rows.size() > 1)
+                rows.back().size.height = rows[rows.size() - 2].size.height;
             rows.emplace_back();
             continue;
         }
         const Size size = node->getBoundingBox().size;
-        if (maxWidth > 0 && rows.back().size.width > 0 && rows.back().size.width + size.width > maxWidth) rows.emplace_back();
+        if (maxWidth > 0 && rows.back().size.width > 0 && rows.back().size.width + size.width > maxWidth)
+            rows.emplace_back();
         Row& row = rows.back();
         row.nodes.push_back(node);
         row.size = {row.size.width + size.width, std::max(row.size.height, size.height)};
@@ -45,7 +47,9 @@ void RichText::pushNode(Node* node) {
     layOut();
 }
 
-void RichText::pushNewLine() { elements_.push_back(nullptr); }
+void RichText::pushNewLine() {
+    elements_.push_back(nullptr);
+}
 
 void RichText::setContentSize(Size size) {
     fixedSize_ = true;
@@ -67,7 +71,8 @@ void RichText::layOut() {
     const std::vector<Row> rows = fillRows(elements_, fixedSize_ ? getWidth() : 0);
     if (!fixedSize_) {
         Size all{0, -verticalSpace_};
-        for (const Row& row : rows) all = {std::max(all.width, row.size.width), all.height + row.size.height + verticalSpace_};
+        for (const Row& row : rows)
+            all = {std::max(all.width, row.size.width), all.height + row.size.height + verticalSpace_};
         Node::setContentSize(all);
     }
 

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-Button::Button(const std::string& normal, const std::string& pressed, const std::string& disabled, PictureSource source) {
+Button::Button(const std::string& normal, const std::string& pressed, const std::string& disabled,
+               PictureSource source) {
     for (Face* face : {&normal_, &pressed_, &disabled_}) {
         face->sprite = make<Sprite>();
         addPart(face->sprite);
@@ -20,9 +21,15 @@ void Button::loadTextures(const std::string& normal, const std::string& pressed,
     load(disabled_, disabled, source);
 }
 
-void Button::loadTextureNormal(const std::string& name, PictureSource source) { load(normal_, name, source); }
-void Button::loadTexturePressed(const std::string& name, PictureSource source) { load(pressed_, name, source); }
-void Button::loadTextureDisabled(const std::string& name, PictureSource source) { load(disabled_, name, source); }
+void Button::loadTextureNormal(const std::string& name, PictureSource source) {
+    load(normal_, name, source);
+}
+void Button::loadTexturePressed(const std::string& name, PictureSource source) {
+    load(pressed_, name, source);
+}
+void Button::loadTextureDisabled(const std::string& name, PictureSource source) {
+    load(disabled_, name, source);
+}
 
 void Button::load(Face& face, const std::string& name, PictureSource source) {
     face.name = name;
@@ -30,7 +37,8 @@ void Button::load(Face& face, const std::string& name, PictureSource source) {
 
     const Size size = normal_.sprite->getContentSize();
     Node::setContentSize(size);
-    for (const auto& part : getParts()) part->setPosition(size.middle());
+    for (const auto& part : getParts())
+        part->setPosition(size.middle());
     showState();
 }
 

@@ -41,7 +41,9 @@ void ScrollView::setInnerContainerSize(Size size) {
     placeContainer();
 }
 
-float ScrollView::getMaxOffset() const { return along(getInnerContainerSize()) - along(getContentSize()); }
+float ScrollView::getMaxOffset() const {
+    return along(getInnerContainerSize()) - along(getContentSize());
+}
 
 void ScrollView::placeContainer() {
     const float top = getHeight() - inner_->getHeight();
@@ -55,7 +57,9 @@ void ScrollView::setOffset(float offset) {
     notify(onScroll_, ScrollEvent::Scrolling);
 }
 
-void ScrollView::stopGliding() { inner_->stopAllActions(); }
+void ScrollView::stopGliding() {
+    inner_->stopAllActions();
+}
 
 void ScrollView::jumpToOffset(float offset) {
     stopGliding();
@@ -64,11 +68,14 @@ void ScrollView::jumpToOffset(float offset) {
 
 void ScrollView::scrollToOffset(float offset, float seconds) {
     stopGliding();
-    const auto glide = countFloat(seconds, offset_, std::clamp(offset, 0.0f, getMaxOffset()), [this](float at) { setOffset(at); });
+    const auto glide =
+        countFloat(seconds, offset_, std::clamp(offset, 0.0f, getMaxOffset()), [this](float at) { setOffset(at); });
     inner_->run(sequence(easeExponentialOut(glide), call([this] { notify(onScroll_, ScrollEvent::AutoScrollEnded); })));
 }
 
-void ScrollView::scrollByWheel(float distance) { jumpToOffset(offset_ - distance); }
+void ScrollView::scrollByWheel(float distance) {
+    jumpToOffset(offset_ - distance);
+}
 
 void ScrollView::beginDrag() {
     stopGliding();
@@ -110,11 +117,14 @@ void ListView::insertItem(Node* item, int index) {
 }
 
 void ListView::removeAllItems() {
-    for (Node* item : std::exchange(items_, {})) item->removeFromParent();
+    for (Node* item : std::exchange(items_, {}))
+        item->removeFromParent();
     layOut();
 }
 
-Node* ListView::getItem(int index) const { return index >= 0 && index < getItemCount() ? items_[index].get() : nullptr; }
+Node* ListView::getItem(int index) const {
+    return index >= 0 && index < getItemCount() ? items_[index].get() : nullptr;
+}
 
 void ListView::setItemsMargin(float margin) {
     margin_ = margin;
@@ -124,7 +134,8 @@ void ListView::setItemsMargin(float margin) {
 void ListView::layOut() {
     const bool vertical = getDirection() == ScrollDirection::Vertical;
     float length = -margin_;
-    for (Node* item : items_) length += along(item->getContentSize()) + margin_;
+    for (Node* item : items_)
+        length += along(item->getContentSize()) + margin_;
     setInnerContainerSize(vertical ? Size{0, length} : Size{length, 0});
 
     Vec2 corner{0, getInnerContainerSize().height};
@@ -145,7 +156,9 @@ int PageView::getCurrentPageIndex() const {
     return std::clamp(static_cast<int>(std::lround(getOffset() / getWidth())), 0, std::max(getItemCount() - 1, 0));
 }
 
-void PageView::scrollToPage(int index) { scrollToOffset(getWidth() * static_cast<float>(index), pageTurnSeconds); }
+void PageView::scrollToPage(int index) {
+    scrollToOffset(getWidth() * static_cast<float>(index), pageTurnSeconds);
+}
 
 void PageView::settle(float speed) {
     const float at = getOffset() / getWidth();

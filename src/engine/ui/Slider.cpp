@@ -23,7 +23,9 @@ void Slider::setPercent(int percent) {
     knob_->setPositionX(getWidth() * static_cast<float>(percent_) / 100);
 }
 
-bool Slider::hitTest(Vec2 world) const { return Widget::hitTest(world) || knob_->getWorldBox().contains(world); }
+bool Slider::hitTest(Vec2 world) const {
+    return Widget::hitTest(world) || knob_->getWorldBox().contains(world);
+}
 
 void Slider::touchBegan(const Touch& touch) {
     notify(onSlide_, SliderEvent::KnobDown);

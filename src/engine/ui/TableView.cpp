@@ -11,7 +11,8 @@ void TableView::reloadData() {
     setInnerContainerSize({0, rowHeight_ * static_cast<float>(rowCount_)});
 
     const auto [first, end] = dropRowsOutOfView();
-    for (int index = first; index < end; ++index) fillRow(index);
+    for (int index = first; index < end; ++index)
+        fillRow(index);
 }
 
 void TableView::updateCellAtIndex(int index) {
@@ -74,7 +75,8 @@ void TableView::touchEnded(const Touch& touch, bool cancelled) {
     ScrollView::touchEnded(touch, cancelled);
     if (cancelled || hasDragged() || !delegate_ || rowHeight_ <= 0 || !hitTest(touch.location)) return;
     const float depth = getOffset() + getHeight() - convertToNodeSpace(touch.location).y;
-    if (TableViewCell* cell = cellAtIndex(static_cast<int>(depth / rowHeight_))) delegate_->tableCellTouched(this, cell);
+    if (TableViewCell* cell = cellAtIndex(static_cast<int>(depth / rowHeight_)))
+        delegate_->tableCellTouched(this, cell);
 }
 
 }  // namespace engine

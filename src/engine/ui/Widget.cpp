@@ -29,7 +29,9 @@ void Widget::setTouchEnabled(bool enabled) {
     if (!enabled) dropPress();
 }
 
-bool Widget::hitTest(Vec2 world) const { return Rect{{}, getContentSize()}.contains(convertToNodeSpace(world)); }
+bool Widget::hitTest(Vec2 world) const {
+    return Rect{{}, getContentSize()}.contains(convertToNodeSpace(world));
+}
 
 bool Widget::wouldTake(Vec2 world) const {
     if (!enabled_ || !touchEnabled_ || !isShown() || !hitTest(world)) return false;
