@@ -1,0 +1,122 @@
+/// An engine on a host made of paper: every picture is 100 x 40, every letter half an em and every sound a second.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/actions/Actions.h"
+#include "engine/core/Clock.h"
+#include "engine/ui/Button.h"
+
+namespace engine {
+
+inline std::ostream& operator<<(std::ostream& out, Vec2 point) {
+    return out << '(' << point.x << ", " << point.y << ')';
+}
+
+struct PaperHost final : System, Graphics, Fonts, AudioDevice, StoreFile, HttpTransport {
+    PaperHost() {
+        std::string pattern = testing::TempDir() + "dunmarrow-XXXXXX";
+        folder = mkdtemp(pattern.data());
+        std::filesystem::create_directory(folder + "/fonts");
+        for (const char* name : {"a.png", "b.png", "sheet.png", "sheet.plist", "fonts/en.otf", "ding.ogg"}) {
+            std::ofstream(folder + '/' + name).put('.');
+        }
+    }
+    ~PaperHost() override { std::filesystem::remove_all(folder); }
+
+    std::optional<Size> createView(const std::string&, const ContextAttributes&) override { return Size{640, 1136}; }
+    std::string packageFolder() const override { return folder; }
+    std::string dataFolder() const override { return folder; }
+    std::string locale() const override { return localeName; }
+    std::int64_t unixTime() const override { return 0; }
+    bool openUrl(const std::string&) override { return false; }
+    void log(const std::string&, const std::string&) override {}
+
+    std::optional<TextureInfo> loadTexture(const std::string&) override { return TextureInfo{++textures, {100, 40}}; }
+    void unloadTexture(TextureId) override { ++unloaded; }
+    std::optional<std::vector<FrameRecord>> readFrameList(const std::string&) override {
+        return {{{"whole", 0, 0, 100, 40, 0, 0, 100, 40}, {"trimmed", 0, 0, 10, 20, 5, 2, 80, 80}}};
+    }
+    bool captureScreen(const std::string&) override { return true; }
+
+    std::optional<FontId> open(const std::string&) override { return 0; }
+    std::optional<float> advance(FontId, char32_t) override { return 0.5f; }
+    GlyphImage render(const GlyphRequest& request) override { return {99, {{}, {request.size / 2, request.size}}}; }
+    unsigned generation() const override { return 0; }
+
+    std::optional<float> duration(const std::string&) override { return 1; }
+    void play(int, const std::string&, bool, float) override {}
+    void setVolume(int, float) override {}
+    void setPaused(int, bool) override {}
+    void rewind(int) override {}
+    void stop(int) override {}
+    void forgetLoadedSounds() override {}
+
+    Values load() override { return {}; }
+    bool commit(const Changes& changes) override {
+        if (!diskFull) commits.push_back(changes);
+        return !diskFull;
+    }
+
+    void send(HttpRequest request, std::function<void(HttpResponse)> done) override { done({200, request.url}); }
+
+    std::string folder;
+    std::string localeName;
+    int textures = 0;
+    int unloaded = 0;
+    bool diskFull = false;
+    std::vector<Changes> commits;
+};
+
+class EngineTest : public testing::Test {
+protected:
+    EngineTest() {
+        director().createView("");
+        pictures().addSheet("sheet.plist");
+        scene = make<Scene>();
+        director().runWithScene(scene);
+        engine.step();
+    }
+
+    void wait(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * stepsPerSecond + 0.5f); ++i)
+            engine.step();
+    }
+    void tap(Vec2 point) {
+        engine.touches.press(point);
+        engine.touches.release(point);
+    }
+    const DrawList& draw() {
+        engine.draw(list, 1);
+        return list;
+    }
+
+    template <class T>
+    T* add(T* node, Vec2 position = {}, Node* parent = nullptr) {
+        node->setPosition(position);
+        (parent ? parent : scene)->addChild(node);
+        return node;
+    }
+    /// A button that writes its name into `trace` when it is clicked.
+    Button* addButton(const std::string& name, Vec2 position, Node* parent = nullptr) {
+        Button* button = add(make<Button>("whole"), position, parent);
+        button->onClick([this, name] { trace += name; });
+        return button;
+    }
+    ActionPtr note(const std::string& text) {
+        return call([this, text] { trace += text; });
+    }
+
+    std::string trace;
+    PaperHost host;
+    Engine engine{{host, host, host, host, host, host}};
+    DrawList list;
+    Scene* scene = nullptr;
+};
+
+}  // namespace engine

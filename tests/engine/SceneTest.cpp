@@ -1,0 +1,103 @@
+#include "engine/EngineTest.h"
+#include "engine/graphics/DrawNode.h"
+
+namespace engine {
+namespace {
+
+using Scenes = EngineTest;
+
+/// Writes its hooks into a trace.
+struct TellingScene : Scene {
+    TellingScene(std::string& trace, std::string name) : trace(trace), name(std::move(name)) {}
+    void onEnter() override { tell("enter"), Scene::onEnter(); }
+    void onEnterTransitionDidFinish() override { tell("ready"), Scene::onEnterTransitionDidFinish(); }
+    void onExitTransitionDidStart() override { tell("leave"), Scene::onExitTransitionDidStart(); }
+    void onExit() override { tell("exit"), Scene::onExit(); }
+    void tell(const char* hook) { trace += name + '.' + hook + ' '; }
+
+    std::string& trace;
+    std::string name;
+};
+
+TEST_F(Scenes, AFadeCallsTheHooksInOrderAndDeliversNoTouch) {
+    const Weak<Scene> old = make<TellingScene>(trace, "old");
+    director().replaceScene(old);
+    engine.step();
+    trace.clear();
+
+    Scene* next = make<TellingScene>(trace, "new");
+    addButton("click", {100, 100}, next);
+    director().replaceScene(next, 0.3f);
+    wait(0.2f);
+    tap({100, 100});
+    EXPECT_EQ(trace, "old.leave new.enter ");
+    wait(0.2f);
+    tap({100, 100});
+    EXPECT_EQ(trace, "old.leave new.enter old.exit new.ready click");
+    EXPECT_EQ(old.get(), nullptr);
+}
+
+TEST_F(Scenes, APushPausesTheCoveredSceneAndThePopEntersItAgain) {
+    Scene* covered = make<TellingScene>(trace, "a");
+    covered->run(sequence(delay(0.5f), note("due")));
+    director().replaceScene(covered);
+    director().pushScene(make<Scene>());
+    wait(1);
+    director().popScene();
+    wait(1);
+    EXPECT_EQ(trace, "a.enter a.ready a.leave a.exit a.enter a.ready due");
+}
+
+TEST_F(Scenes, LayersIgnoreTheirAnchorAndChildrenInheritScale) {
+    Layer* layer = add(make<Layer>(), {300, 500});
+    Sprite* sprite = add(Sprite::fromFrame("whole"), {10, 20}, layer);
+    sprite->setScale(2);
+    sprite->setVisible(false);
+    EXPECT_EQ(add(make<Node>(), {5, 5}, sprite)->convertToWorldSpace({}), Vec2(220, 490));
+}
+
+TEST_F(Scenes, ATrimmedFrameDrawsWhereItsPixelsWereAlsoFlippedAndStretched) {
+    Sprite* sprite = add(Sprite::fromFrame("trimmed"), {40, 40});
+    EXPECT_EQ(draw().batches()[0].bounds, (Rect{{5, 58}, {10, 20}}));
+    sprite->setFlippedX(true);
+    sprite->setContentSize({40, 80});
+    EXPECT_EQ(draw().batches()[0].bounds, (Rect{{52.5f, 58}, {5, 20}}));
+}
+
+TEST_F(Scenes, AHugeQuadIsCutToTheScreen) {
+    add(Sprite::fromFile("a.png"), {320, 568})->setScale(640 * 640, 1136 * 1136);
+    const auto& vertices = draw().batches()[0].vertices;
+    EXPECT_EQ(vertices[0].position, Vec2(0, 0));
+    EXPECT_EQ(vertices[2].position, Vec2(640, 1136));
+}
+
+TEST_F(Scenes, BatchesMergeOnlyPastWhatTheyDoNotOverlap) {
+    add(Sprite::fromFile("a.png"), {100, 100});
+    add(Sprite::fromFile("b.png"), {100, 100});
+    Sprite* last = add(Sprite::fromFile("a.png"), {100, 300});
+    EXPECT_EQ(draw().batches().size(), 2u);
+    last->setPosition({120, 110});
+    EXPECT_EQ(draw().batches().size(), 3u);
+}
+
+TEST_F(Scenes, OpacityCascadesOnlyWhenAskedButReachesAWidgetsPicture) {
+    Button* button = addButton("", {100, 100});
+    add(make<DrawNode>(), {}, button)->drawRect({{}, {5, 5}}, Color::White);
+    button->setOpacity(51);
+    EXPECT_EQ(draw().batches()[0].vertices[0].color.a, 51);
+    EXPECT_EQ(draw().batches()[1].vertices[0].color.a, 255);
+    button->setCascadeOpacityEnabled(true);
+    EXPECT_EQ(draw().batches()[0].vertices[0].color.a, 51);
+    EXPECT_EQ(draw().batches()[1].vertices[0].color.a, 51);
+}
+
+TEST_F(Scenes, APurgeKeepsTexturesThatAreShown) {
+    add(Sprite::fromFrame("whole"));
+    pictures().texture("a.png");
+    pictures().removeAllFrames();
+    pictures().purge();
+    EXPECT_EQ(host.unloaded, 1);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,77 @@
+#include "engine/EngineTest.h"
+#include "engine/services/Device.h"
+
+namespace engine {
+namespace {
+
+using Services = EngineTest;
+
+TEST_F(Services, AFramesWritesAreOneCommitAndUnchangedValuesNone) {
+    store().setInt("coins [a: b]", 5);
+    store().setString("empty", "");
+    engine.step();
+    store().setInt("coins [a: b]", 6);
+    store().setString("coins [a: b]", "5");
+    store().remove("absent");
+    wait(1);
+    EXPECT_EQ(host.commits, (std::vector<StoreFile::Changes>{{{"coins [a: b]", "5"}, {"empty", ""}}}));
+    EXPECT_EQ(store().getInt("empty", 7), 0);
+    EXPECT_EQ(store().getInt("absent", 7), 7);
+}
+
+TEST_F(Services, AFailedCommitIsTriedAgainWithWhatCameSince) {
+    host.diskFull = true;
+    store().setBool("a", true);
+    engine.step();
+    store().setFloat("b", 0.53f);
+    host.diskFull = false;
+    engine.step();
+    EXPECT_EQ(host.commits, (std::vector<StoreFile::Changes>{{{"a", "true"}, {"b", "0.53"}}}));
+}
+
+TEST_F(Services, SoundsFinishUnlessLoopedOrPaused) {
+    const int once = audio().play("ding.ogg", false, 1);
+    const int looped = audio().play("ding.ogg", true, 1);
+    const int paused = audio().play("ding.ogg", false, 1);
+    for (const int id : {once, looped, paused}) {
+        audio().setFinishCallback(id, [&](int finished, auto&) { trace += std::to_string(finished); });
+    }
+    audio().pause(paused);
+    wait(2);
+    EXPECT_EQ(trace, std::to_string(once));
+    EXPECT_TRUE(audio().isPlaying(looped));
+    EXPECT_FALSE(audio().isPlaying(paused));
+    EXPECT_EQ(audio().play("missing.ogg", false, 1), Audio::noSound);
+}
+
+TEST_F(Services, ADownloadIsAnsweredLaterAndOnlyWhileItsDownloaderLives) {
+    Downloader kept;
+    auto dropped = std::make_unique<Downloader>();
+    kept.onSuccess = dropped->onSuccess = [&](auto&, const std::string& bytes) { trace += bytes; };
+    kept.download("kept", "");
+    dropped->download("dropped", "");
+    dropped.reset();
+    EXPECT_EQ(trace, "");
+    engine.step();
+    EXPECT_EQ(trace, "kept");
+}
+
+TEST_F(Services, TheLocaleGivesLanguageAndCountry) {
+    const std::tuple<const char*, Language, const char*> cases[] = {
+        {"C.UTF-8", LanguageEnglish, ""},
+        {"de_DE@euro", LanguageEnglish, "DE"},
+        {"ja_JP.UTF-8", LanguageJapanese, "JP"},
+        {"zh_SG", LanguageSimplifiedChinese, "SG"},
+        {"zh-Hans", LanguageSimplifiedChinese, ""},
+        {"zh-Hant-CN", LanguageTraditionalChinese, "CN"},
+        {"zh_TW", LanguageTraditionalChinese, "TW"},
+    };
+    for (const auto& [locale, language, country] : cases) {
+        host.localeName = locale;
+        EXPECT_EQ(deviceLanguage(), language) << locale;
+        EXPECT_EQ(deviceCountry(), country) << locale;
+    }
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,73 @@
+#include "engine/EngineTest.h"
+#include "engine/core/Text.h"
+#include "engine/text/LineBreaker.h"
+#include "engine/text/RichText.h"
+
+namespace engine {
+namespace {
+
+using Labels = EngineTest;
+
+TEST(Text, LinesBreakByEachLanguagesRules) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"one two three", "one|two|three|"},
+        {"a b c d", "a b c|d|"},
+        {"abcdefgh", "abcde|fgh|"},
+        {"a\n\nb", "a||b|"},
+        {"あいうえおかき", "あいうえお|かき|"},
+        {"あいうえお。か", "あいうえ|お。か|"},
+    };
+    for (const auto& [text, expected] : cases) {
+        const std::u32string letters = *decodeUtf8(text);
+        std::string broken;
+        for (const Line& line : breakLines(letters, std::vector(letters.size(), 1.0f), 5)) {
+            broken += encodeUtf8(letters.substr(line.begin, line.end - line.begin)) + '|';
+        }
+        EXPECT_EQ(broken, expected);
+    }
+}
+
+TEST(Text, Base64AndUtf8GoBothWaysAndRefuseRubbish) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"\xff\xfe\xfd", "//79"}};
+    for (const auto& [bytes, text] : cases) {
+        EXPECT_EQ(encodeBase64(bytes), text);
+        EXPECT_EQ(decodeBase64(text), bytes);
+    }
+    EXPECT_FALSE(decodeBase64("Zm 8"));
+    EXPECT_EQ(encodeUtf8(*decodeUtf8("aé万𠀋")), "aé万𠀋");
+    for (const char* rubbish : {"\x80", "\xe4\xb8", "\xc0\x80", "\xed\xa0\x80", "\xff"})
+        EXPECT_FALSE(decodeUtf8(rubbish));
+}
+
+TEST_F(Labels, KnowTheirSizeAtOnceAlsoInAnUnknownFont) {
+    Label* label = make<Label>("abcd\nab", "no such font", 20);
+    label->setLineHeight(25);
+    EXPECT_EQ(label->getContentSize(), Size(40, 50));
+
+    auto* rich = make<RichText>();
+    rich->pushNode(label);
+    rich->pushNode(Sprite::fromFrame("whole"));
+    rich->pushNewLine();
+    rich->pushNode(Sprite::fromFrame("trimmed"));
+    EXPECT_EQ(rich->getContentSize(), Size(140, 130));
+}
+
+TEST_F(Labels, ALetterShowsInItsOwnColourWhileItsLabelIsAtZeroAndShrinks) {
+    Label* label = add(make<Label>("a\nb cdefghij", "", 20), {100, 100});
+    EXPECT_EQ(label->getLetter(1), nullptr);
+    EXPECT_EQ(label->getLetter(12), nullptr);
+    label->getLetter(2)->setColor(Color::Red);
+    label->setOpacity(0);
+    label->getLetter(2)->setOpacity(255);
+    label->setDimensions({50, 30});
+    label->setOverflow(Overflow::Shrink);
+
+    const Batch& batch = draw().batches()[0];
+    ASSERT_EQ(batch.vertices.size(), 4u);
+    EXPECT_EQ(batch.vertices[0].color, Color::Red);
+    EXPECT_EQ(batch.bounds.size.height, 10);
+}
+
+}  // namespace
+}  // namespace engine
