@@ -55,7 +55,7 @@ std::vector<Rendering> render(const Library& library, Package& package) {
     };
     std::vector<Rendering> renderings, translations;
     for (const Frame& frame : library.frames()) {
-        renderings.push_back({&frame, &sharedLanguage});
+        if (frame.sheet != "none") renderings.push_back({&frame, &sharedLanguage});
     }
     forEachInParallel(renderings, renderOne);
     for (const Rendering& rendering : renderings) {

@@ -103,7 +103,7 @@ void Library::addFrame(pugi::xml_node element, const Scope& scope) {
     const std::string origin = inherited(element, "origin", scope);
     const auto [originX, originY] =
         origin == "middle" ? std::pair(width / 2, height / 2) : toPair(origin.empty() ? "0 0" : origin, "origin");
-    const Frame& frame = frames_.emplace_back(Frame{
+    Frame& frame = frames_.emplace_back(Frame{
         .name = toFileName(inherited(element, "frame", scope)),
         .sheet = inherited(element, "sheet", scope),
         .silhouette = toFileName(inherited(element, "silhouette", scope)),
@@ -114,6 +114,8 @@ void Library::addFrame(pugi::xml_node element, const Scope& scope) {
         .element = element,
         .scope = scope,
     });
+    frame.scope.set("W", toText(width));
+    frame.scope.set("H", toText(height));
     claimName(frame.sheet == "loose" ? "the file " + frame.name : frame.name, element);
     if (!frame.silhouette.empty()) claimName(frame.silhouette, element);
 }

@@ -61,7 +61,8 @@ Colour Colour::lighter() const {
 Colour Colour::darker() const {
     const auto [hue, saturation, value] = toHsv(*this);
     const double dimming = 0.74 + 0.13 * value * value;  // Bright colours turn muddy when dimmed much.
-    return fromHsv({turnTowards(hue, shadowHue, 8), std::min(1.0, saturation * 1.05 + 0.07), value * dimming}, alpha);
+    const double deepening = std::min(0.09, 0.22 * (1 - saturation));
+    return fromHsv({turnTowards(hue, shadowHue, 7), saturation + deepening, value * dimming}, alpha);
 }
 
 Colour Colour::mixedWith(const Colour& other, double share) const {
