@@ -28,7 +28,7 @@ public:
 
     /// The middle of the bottom edge, where figures stand.
     Vec2 getBlockPos() const;
-    Size getBlockContainSize() const;
+    Size getBlockContainSize() const { return getContentSize(); }
 
     GameConstant::BlockEventType getBlockEventType() const { return eventType_; }
     GameConstant::BuffType getBuffType() const { return item_; }
@@ -104,7 +104,6 @@ private:
     bool stepCostPaid_ = false;
     GameConstant::TouchRouteListType touchStatus_ = GameConstant::TOUCH_ROUTE_NONE;
 
-    Sprite* ground_;
     Sprite* shadow_;
     std::string eventFrame_;
     Ref<Sprite> eventImage_;

@@ -8,7 +8,6 @@ namespace dunmarrow {
 
 class Block;
 class Monster;
-class SmartText;
 
 /// The balloon that tells what a held cell is.
 class BlockInfoLayer : public Layer {
@@ -28,8 +27,8 @@ private:
     void describeBonus(const char* headingKey, const std::string& gift);
     void describeRoadBlock();
     void describeMonster(const Monster& monster);
-    Label* addHeading(const std::string& text);
-    SmartText* addBody(const std::string& text, float fontSize, float drop, float height);
+    void addHeading(const std::string& text);
+    void addBody(const std::string& text, float fontSize);
     float textWidth() const;
     Vec2 headingPosition() const;
 

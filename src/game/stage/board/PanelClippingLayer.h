@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <functional>
 #include <vector>
 
@@ -20,9 +19,8 @@ public:
 
     static PanelClippingLayer* create() { return make<PanelClippingLayer>(); }
     PanelClippingLayer();
-    ~PanelClippingLayer() override;
 
-    static std::array<Vec2, 4> getMonsterSizeRect(GameConstant::MonsterSizeType size);
+    static std::vector<Vec2> getMonsterSizeRect(GameConstant::MonsterSizeType size);
 
     void show();
     void hide(bool atOnce);
@@ -48,9 +46,9 @@ private:
     void outlineLastCell();
 
     Node* stencil_;
-    Sprite* dimming_;
     DrawNode* outline_;
     Node* icons_;
+    Sprite* dimming_;
     std::vector<LitCell> litCells_;
     bool showing_ = false;
     StepsLeftCallback onStepsLeft_;

@@ -6,6 +6,7 @@
 #include "framework/Prelude.h"
 #include "framework/TrillionNumber.h"
 #include "game/stage/rules/Grid.h"
+#include "game/stage/rules/MonsterStats.h"
 
 namespace dunmarrow {
 
@@ -31,11 +32,10 @@ public:
     static constexpr Vec2 footOffset{0, 20};
 
     /// A new monster for the present stage and floor.
-    static Monster* create() { return make<Monster>(); }
+    static Monster* create();
     /// A saved or a scripted monster.
-    static Monster* createCustom(const CurrentMonsterData& record) { return make<Monster>(record); }
+    static Monster* createCustom(const CurrentMonsterData& record);
     Monster();
-    explicit Monster(const CurrentMonsterData& record);
 
     // ---- State and rules (Monster.cpp)
 
@@ -100,6 +100,7 @@ public:
     /// Takes over the display that the board has built. It is no child, so that it can stay above the party.
     void setHpLabel(Node* container, Label* caption, AtlasLabel* digits, Sprite* gauge, ProgressTimer* bar);
     void updateLabelPoistion();
+    void updateImg() { setMonsterImg(pictures_); }
     void updateMonsterImg();
     void removeLabel();
     /// Hides the count-down in the tutorial steps that come before it is explained.
@@ -127,22 +128,24 @@ public:
 private:
     void setup();
     void setupCustom(const CurrentMonsterData& record);
+    MonsterStats stats() const;
 
     std::string findOrRandomMonsterImage(GameConstant::MonsterType type) const;
     myMonsterImg generateMonsterImg(GameConstant::MonsterType type);
     void setMonsterImg(myMonsterImg pictures);
     float healthPercent(const TrillionNumber& hitPoints) const;
+    void placeGauge(Vec2 foot);
     void placeCountDown(Vec2 foot);
     void showCountDown(bool visible);
     std::vector<Node*> shownDisplayParts() const;
 
     void popInCountDown();
-    void blink();
+    void flicker();
     Sprite* addAttackEffect(GameConstant::CharacterType type);
 
     GameManager* game_;
     PanelManager* panels_;
-    MonsterManager* monsters_;
+    MonsterManager* rules_;
 
     GameConstant::MonsterType type_ = GameConstant::HUMAN;
     GameConstant::MonsterSizeType sizeType_ = GameConstant::MONSTER_SIZE_TYPE_SMALL;

@@ -14,4 +14,19 @@ struct ITEM_BUFF {
     bool operator==(const ITEM_BUFF&) const = default;
 };
 
+constexpr bool isCoinGain(GameConstant::BuffType kind) {
+    return kind >= GameConstant::BUFF_TYPE_MONEY_SMALL && kind <= GameConstant::BUFF_TYPE_MONEY_BIG;
+}
+
+constexpr bool isCoinLoss(GameConstant::BuffType kind) {
+    return kind >= GameConstant::DEBUFF_TYPE_MONEY_SMALL && kind <= GameConstant::DEBUFF_TYPE_MONEY_BIG;
+}
+
+/// What a coin gain or loss is worth before the stage and the collection scale it.
+constexpr int baseCoins(GameConstant::BuffType kind) {
+    constexpr int smallMediumBig[]{15, 80, 400};
+    return smallMediumBig[kind - (isCoinGain(kind) ? GameConstant::BUFF_TYPE_MONEY_SMALL
+                                                   : GameConstant::DEBUFF_TYPE_MONEY_SMALL)];
+}
+
 }  // namespace dunmarrow

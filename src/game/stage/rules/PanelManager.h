@@ -75,7 +75,7 @@ public:
     /// The direction in which the cell lies from the origin, by their numbers alone.
     static GameConstant::blockDirection compareDirection(int cell, int origin);
 
-    Hero* getMyHero() const;
+    Hero* getMyHero() const { return hero_; }
     /// The cell marked as the hero's. During a walk it stays where the walk began.
     int getHeroLocation() const { return markedHeroCell_; }
     const std::vector<Ref<Fellow>>& getMyFellowList() const { return fellows_; }
@@ -91,7 +91,7 @@ public:
     int getMonsterOrder(const Monster* monster) const;
     int getMyMonsterCountFromMap() const;
     /// The living monster that covers the block, or null.
-    Monster* findMonsterInBlock(const Block* block) const;
+    Monster* findMonsterInBlock(const Block* block, const Monster* except = nullptr) const;
     int getMonsterLocation(const Monster* monster) const;
     /// The middle of the footprint's bottom edge.
     Vec2 getMonsterPosition(const Monster* monster) const;
@@ -157,7 +157,7 @@ public:
     void addFellow(GameConstant::CharacterType type);
     void refreshFellowList(const std::vector<Fellow*>& fellows);
     void refreshCharacterList(const std::vector<Character*>& characters);
-    void clearFellowList();
+    void clearFellowList() { fellows_.clear(); }
     void killRandomFellow(int attempts);
     void killFellow(const std::vector<Fellow*>& victims);
     void monsterKillFellow(const Monster* monster);
@@ -177,8 +177,7 @@ public:
     bool checkPreventDamage();
 
 private:
-    PanelManager();
-    ~PanelManager();
+    PanelManager() = default;
 
     Block* findFreeBlock() const;
     int drawBonusCellCount(bool bonusActive);
@@ -205,7 +204,8 @@ private:
     std::vector<ITEM_BUFF> searchGrass();
     ITEM_BUFF springTrap(GameConstant::BuffType kind, int hitChance, GameConstant::AchievementType firstHit);
     bool rollTrap(int hitChance) const;
-    void applyEffect(ITEM_BUFF effect, int cell);
+    void applyEffect(GameConstant::BuffType kind, int cell);
+    void hurtParty(bool hitsHero);
     void hurtHero(GameConstant::BuffType trap);
     void openCoffin(int cell);
 
