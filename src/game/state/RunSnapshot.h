@@ -16,6 +16,12 @@ struct CurrentBlockData {
     int roadBlockId;  ///< The picture variant, 0 or 1; -1 without a road block.
 };
 
+/// A preset board's record of an item. The fellow is the one that a scripted coffin holds.
+constexpr CurrentBlockData itemRecord(int cell, GameConstant::BuffType kind,
+                                      GameConstant::CharacterType fellow = GameConstant::CHARACTER_TYPE_TOTAL) {
+    return {cell, GameConstant::BLOCK_EVENT_TYPE_BUFF, kind, fellow, -1};
+}
+
 struct CurrentMonsterData {
     int location;
     GameConstant::MonsterSizeType sizeType;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/Prelude.h"
-#include "framework/TrillionNumber.h"
+#include "framework/numbers/TrillionNumber.h"
 
 namespace dunmarrow {
 

@@ -134,19 +134,16 @@ public:
     virtual void startTurnAnimation(int step);
     void playerContinueHandle();
     void stageLossHandle();
-    float playContinueHeartAnimate(int hearts);
 
 protected:
     // ---- Panel.cpp
 
     /// Lays out empty cells and stands the hero on one of them.
     void buildBoard(Grid grid, int heroCell);
-    void addMonster(Monster* monster, bool visible, bool displayVisible);
+    void addMonster(Monster* monster, bool visible);
     /// Gives the nodes to the board manager, and from then on receives the fellows that it creates.
     void handOverToManager();
     virtual void createMonsterUI(Monster* monster, bool visible);
-    virtual void createFellow(Fellow* fellow, bool* joins, bool animate);
-    void fellowDeadHandle();
     /// Takes the snapshot that a restart resumes from.
     void rememberBoard();
     Block* heroBlock() const;
@@ -158,19 +155,18 @@ protected:
     /// Null outside the grid.
     Block* blockAt(Vec2 point) const;
     void onTouchResetZOrder();
-    bool isDrawingRoute() const { return routeStart_ != nullptr; }
+    bool isDrawingRoute() const { return routeStart_ && !route_.empty(); }
     void beginRoute(bool touchDown);
     /// Steps forward or back onto the block if the rules allow it.
     void dragRouteTo(Block* block);
     virtual bool canExtendRouteTo(const Block& block) const;
-    void checkTriggerBlock(const Block* entered, const Block* previousEnd);
+    void checkTriggerBlock(Block* entered, Block* previousEnd);
     bool releaseStartsWalk(Vec2 point) const;
     void endDrawing(bool atOnce);
 
     // ---- PanelWalk.cpp
 
-    /// Readies the board for a walk along the route; startRoute then takes it from cell to cell.
-    void prepareWalk();
+    /// Runs at the start of the walk and again on every cell that the hero reaches.
     virtual void startRoute();
     void enterCell();
     void routeBuffHandle();
@@ -189,6 +185,8 @@ protected:
 
     // ---- The line of fellows (PanelParty.cpp)
 
+    virtual void createFellow(Fellow* fellow, bool* joins, bool animate);
+    void fellowDeadHandle();
     void handleFellow(float wait, bool pause);
     float handleFellowDeadWhenRoute();
     float playJumpToHero(float wait);
@@ -205,6 +203,7 @@ protected:
     // ---- PanelItemEffects.cpp
 
     void playItemEffect(int next, ITEM_BUFF effect, Block* block);
+    float playContinueHeartAnimate(int hearts);
     static bool checkItemUnderHero(GameConstant::BuffType kind);
     static bool checkIsGoodEffectItem(GameConstant::BuffType kind);
 
@@ -213,21 +212,24 @@ protected:
     void processBattle(Monster* monster);
     void processBattleMonster(Monster* monster);
     void MonsterBattleHandle(Monster* monster);
-    void playMonsterTrapHandle(Monster* monster, int step);
     void monsterKillFellow(Monster* monster);
     float triggerDeadBuff(Monster* monster);
-    void equipSwordEffectStart();
-    void equipSwordEffect(Monster* monster, bool last);
-    void equipSwordEffectFinish();
     void shakePanel();
-    float monsterAttackTextEffect();
-    float monsterActionTextEffect();
+    void monsterAttackTextEffect();
+    void monsterActionTextEffect();
     void setBlackBattleLayer(bool shown);
     bool sortMonsterList(Monster* first);
     Monster* getNextMonster(Monster* monster) const;
     /// The living monster that covers the block, or null.
     Monster* findMonsterWithBlock(const Block* block) const;
     bool checkMonsterAllDead() const { return monsterDied_ && checkAllDead(); }
+
+    // ---- Equipment that fights (PanelEquipment.cpp)
+
+    void playMonsterTrapHandle(Monster* monster, int step);
+    void equipSwordEffectStart();
+    void equipSwordEffect(Monster* monster, bool last);
+    void equipSwordEffectFinish();
 
     // ---- PanelTurn.cpp
 
@@ -271,7 +273,6 @@ private:
     /// A finger resting on a cell, which brings up the information balloon.
     struct LongPress {
         Block* block = nullptr;
-        int hoveredCell = Grid::noCell;
         bool armed = false;
         bool infoShown = false;
         bool endedByRoute = false;
@@ -281,14 +282,15 @@ private:
 
     void setup();
     void setupFloor();
-    void setupPanel();
+    bool canResume();
+    void setupPanel(bool resumed);
     void restoreBoard();
     void generateBoard();
-    void setupFellow();
     void loadProcessBar();
     void updateBonusIcons();
 
     void updateLongPress(float seconds);
+    void leaveGrid();
     void hoverOver(Block* block);
     bool isNearGrid(Vec2 point) const;
     bool isOnRoute(int cell) const;
@@ -296,14 +298,20 @@ private:
     bool hasStepTo(int cell) const;
     void stepForward(Block* block);
     void stepBack();
-    void reportStep(Block* entered, const Block* previousEnd);
+    void reportStep(Block* entered, Block* previousEnd);
 
     void reportWalk();
-    void walkFellow(Fellow* fellow, int cell, float wait);
+
+    void setupFellow();
+    void moveLineUp(int first, int cell, float wait);
+    void releaseWaitingFellows();
 
     Sprite* addEffectSprite(Vec2 position, int z);
-    Sprite* addItemEffectSprite(GameConstant::BuffType kind, const Block& block);
+    Sprite* addGroundEffect(GameConstant::BuffType kind, const Block& block);
+    Sprite* addOverheadEffect(const Block& block, int z);
     float showItemEffect(ITEM_BUFF effect, const Block& block);
+    void showKey(const Block& block);
+    float showBigTrap(ITEM_BUFF effect, const Block& block);
     float showTrap(ITEM_BUFF effect, const Block& block);
     float showMoveEnd(ITEM_BUFF effect, const Block& block);
 
@@ -311,13 +319,14 @@ private:
     void landPartyAttack(Monster* monster);
     void hitMonster(Monster* monster, const TrillionNumber& damage, bool critical = false);
     void continueMonster(Monster* monster, GameConstant::MonsterBattleStatus next, float wait);
-    void moveMonster(Monster* monster);
-    void hitParty(Monster* monster);
+    float moveMonster(Monster* monster);
+    float hitParty(Monster* monster);
     void springCounterTrap(Monster* monster);
     float slayMonster(Monster* monster);
+    void grantDrops();
     void finishMonster(Monster* monster);
     Vec2 worldPointOn(const Monster& monster, float heightShare) const;
-    float showBanner(const char* textKey);
+    void showBanner(const char* textKey);
 
     bool hadFight() const { return monsterAttacked_ || checkMonsterAllDead(); }
     bool isFloorCleared() const;
@@ -327,7 +336,7 @@ private:
     void beginTurnEnd();
     void judgeTurn();
     void refreshBehindShade();
-    void endRoomBonuses();
+    void openFloor();
 
     FloorStrip* floorStrip_ = nullptr;
     Sprite* turnShade_;

@@ -46,6 +46,7 @@ private:
     void outlineLastCell();
 
     Node* stencil_;
+    ClippingNode* clipping_;
     DrawNode* outline_;
     Node* icons_;
     Sprite* dimming_;

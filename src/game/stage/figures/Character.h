@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "framework/Prelude.h"
-#include "framework/TrillionNumber.h"
+#include "framework/numbers/TrillionNumber.h"
 #include "game/state/GameConstant.h"
 
 namespace dunmarrow {

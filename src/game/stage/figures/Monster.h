@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "framework/Prelude.h"
-#include "framework/TrillionNumber.h"
+#include "framework/numbers/TrillionNumber.h"
 #include "game/stage/rules/Grid.h"
 #include "game/stage/rules/MonsterStats.h"
 
@@ -26,6 +26,8 @@ public:
         std::string picture;
         std::string gauge;
         std::string bar;
+
+        bool operator==(const myMonsterImg&) const = default;
     };
 
     /// Where the picture stands on its background.
@@ -35,6 +37,8 @@ public:
     static Monster* create();
     /// A saved or a scripted monster.
     static Monster* createCustom(const CurrentMonsterData& record);
+    /// Whether a stored record has hit points and pictures that a monster can have.
+    static bool isSound(const CurrentMonsterData& record);
     Monster();
 
     // ---- State and rules (Monster.cpp)
@@ -91,6 +95,8 @@ public:
 
     /// The part of a frame name that tells the size: "s", "m" or "boss".
     static const char* getMonsterSizeText(GameConstant::MonsterSizeType size);
+    /// A picture with the background and the gauge that go with its size.
+    static myMonsterImg picturesFor(GameConstant::MonsterSizeType size, std::string picture);
     /// Snake heads stand on a small monster's background, stretched by this in height.
     static float backgroundStretch(GameConstant::MonsterSizeType size);
     static Vec2 calEffectScale() { return {1, 1}; }

@@ -22,11 +22,4 @@ constexpr bool isCoinLoss(GameConstant::BuffType kind) {
     return kind >= GameConstant::DEBUFF_TYPE_MONEY_SMALL && kind <= GameConstant::DEBUFF_TYPE_MONEY_BIG;
 }
 
-/// What a coin gain or loss is worth before the stage and the collection scale it.
-constexpr int baseCoins(GameConstant::BuffType kind) {
-    constexpr int smallMediumBig[]{15, 80, 400};
-    return smallMediumBig[kind - (isCoinGain(kind) ? GameConstant::BUFF_TYPE_MONEY_SMALL
-                                                   : GameConstant::DEBUFF_TYPE_MONEY_SMALL)];
-}
-
 }  // namespace dunmarrow

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/TrillionNumber.h"
+#include "framework/numbers/TrillionNumber.h"
 #include "game/state/GameConstant.h"
 
 namespace dunmarrow {
@@ -54,6 +54,10 @@ public:
     std::vector<std::string> getMyMonsterPath_FromMap(GameConstant::MonsterType type) const;
     /// The picture folder of one of the map's colours, picked at random.
     std::string getMyMonsterColor_FromMap() const;
+
+    static std::string monsterFrame(const std::string& colorFolder, const std::string& stem);
+    static std::string bossFrame(std::string_view picture);
+    static bool isKnownPicture(const std::string& frame);
 
     // A stock monster, for callers that have no stage.
     TrillionNumber getMonsterHP() const { return 30; }

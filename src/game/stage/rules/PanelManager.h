@@ -1,12 +1,12 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <vector>
 
 #include "framework/Prelude.h"
 #include "game/stage/rules/Grid.h"
 #include "game/stage/rules/ItemBuff.h"
+#include "game/state/OwnedCallback.h"
 
 namespace dunmarrow {
 
@@ -24,8 +24,6 @@ struct CurrentBlockData;
 /// items do. A board hands its nodes in, and the manager holds them until the next board does.
 class PanelManager {
 public:
-    using CreateFellowCallback = std::function<void(Fellow* fellow, bool* joins, bool shown)>;
-
     /// The gap that a trap has left in the line of fellows.
     struct FallenFellow {
         int cell;
@@ -42,14 +40,12 @@ public:
     void inputPanelObject(const std::vector<Block*>& blocks, Hero* hero, const std::vector<Fellow*>& fellows,
                           const std::vector<Monster*>& monsters);
     void inputPanelBlock(const std::vector<Block*>& blocks);
-    void inputCreateFellowCallback(CreateFellowCallback callback) { onCreateFellow_ = std::move(callback); }
-    void inputFellowDeadHandle(std::function<void()> callback) { onFellowDead_ = std::move(callback); }
-    void inputPartyNoticeCallback(std::function<void(GameConstant::ShopType)> callback) {
-        onPartyNotice_ = std::move(callback);
-    }
-    void inputFellowNoticeCallback(std::function<void(GameConstant::CharacterType, bool)> callback) {
-        onFellowNotice_ = std::move(callback);
-    }
+
+    // Each callback ends with its owner.
+    void inputCreateFellowCallback(std::function<void(Fellow*, bool* joins, bool shown)> callback, Node* owner);
+    void inputFellowDeadHandle(std::function<void()> callback, Node* owner);
+    void inputPartyNoticeCallback(std::function<void(GameConstant::ShopType)> callback, Node* owner);
+    void inputFellowNoticeCallback(std::function<void(GameConstant::CharacterType, bool)> callback, Node* owner);
 
     void setGameTurn(int turn);
     void refreshGameTurn() { setGameTurn(0); }
@@ -206,17 +202,16 @@ private:
     bool rollTrap(int hitChance) const;
     void applyEffect(GameConstant::BuffType kind, int cell);
     void hurtParty(bool hitsHero);
-    void hurtHero(GameConstant::BuffType trap);
     void openCoffin(int cell);
 
     GameManager* game_ = nullptr;
     QuestManager* quests_ = nullptr;
     CurrentGameManager* run_ = nullptr;
 
-    CreateFellowCallback onCreateFellow_;
-    std::function<void()> onFellowDead_;
-    std::function<void(GameConstant::ShopType)> onPartyNotice_;
-    std::function<void(GameConstant::CharacterType, bool)> onFellowNotice_;
+    OwnedCallback<Fellow*, bool*, bool> onCreateFellow_;
+    OwnedCallback<> onFellowDead_;
+    OwnedCallback<GameConstant::ShopType> onPartyNotice_;
+    OwnedCallback<GameConstant::CharacterType, bool> onFellowNotice_;
 
     std::vector<Ref<Block>> blocks_;
     Ref<Hero> hero_;
