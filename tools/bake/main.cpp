@@ -4,6 +4,7 @@
 
 #include "art/BakeArt.h"
 #include "art/ContactSheet.h"
+#include "sound/BakeSounds.h"
 #include "text/BakeTexts.h"
 
 namespace {
@@ -15,6 +16,7 @@ void bakePackage(const Path& project, const Path& folder, const Path& cache) {
     Package package(folder, cache);
     bakeTexts(content, project / "src", package);
     bakeArt(content, package);
+    bakeSounds(content, package);
     package.finish();
     if (package.filesWritten() > 0) std::printf("Baked %d files\n", package.filesWritten());
 }
