@@ -18,7 +18,9 @@ void bakePackage(const Path& project, const Path& folder, const Path& cache) {
     bakeArt(content, package);
     bakeSounds(content, package);
     package.finish();
-    if (package.filesWritten() > 0) std::printf("Baked %d files\n", package.filesWritten());
+    if (package.filesWritten() == 0) return;
+    std::printf("Baked %d files; the sheets take %.1f MB of memory\n", package.filesWritten(),
+                textureMegabytes(folder));
 }
 
 void show(const Path& project, const ContactSheetOptions& options, const Path& file) {

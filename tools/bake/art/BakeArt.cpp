@@ -150,4 +150,13 @@ void bakeArt(const Path& content, Package& package) {
     linkSharedSheets(package);
 }
 
+double textureMegabytes(const Path& packageFolder) {
+    double bytes = 0;
+    for (const Path& file : findFiles(packageFolder / sheetPath(sharedLanguage, ""), ".png")) {
+        const Box size = Image::sizeOfPng(readFile(file));
+        bytes += size.width * size.height * sizeof(Image::Pixel);
+    }
+    return bytes / (1 << 20);
+}
+
 }  // namespace bake

@@ -7,4 +7,7 @@ namespace bake {
 /// Adds the loose pictures, and every language's folder of sheets and frame lists.
 void bakeArt(const Path& content, Package& package);
 
+/// The memory that one language's sheets take once they are loaded.
+double textureMegabytes(const Path& packageFolder);
+
 }  // namespace bake

@@ -65,6 +65,13 @@ Image Image::fromPng(const std::string& png) {
     return image;
 }
 
+Box Image::sizeOfPng(const std::string& png) {
+    png_image header{.version = PNG_IMAGE_VERSION};
+    if (!png_image_begin_read_from_memory(&header, png.data(), png.size())) throw Error(header.message);
+    png_image_free(&header);
+    return {0, 0, static_cast<int>(header.width), static_cast<int>(header.height)};
+}
+
 std::string Image::toPng(Compression compression) const {
     png_image header{.version = PNG_IMAGE_VERSION,
                      .width = static_cast<png_uint_32>(width_),

@@ -25,6 +25,7 @@ public:
     Image(int width, int height, Pixel fill);
     static Image fromSvg(const std::string& svg, double zoom = 1);
     static Image fromPng(const std::string& png);
+    static Box sizeOfPng(const std::string& png);
     std::string toPng(Compression compression) const;
 
     int width() const { return width_; }
