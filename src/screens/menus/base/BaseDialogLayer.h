@@ -9,7 +9,8 @@ namespace dunmarrow {
 
 class BaseDialogLayer : public Layer {
 public:
-    static BaseDialogLayer* create();
+    static BaseDialogLayer* create() { return makeAndSetUp<BaseDialogLayer>(); }
+    void setup();
 
     void show();
     void hide();
@@ -18,13 +19,8 @@ public:
     void setDialogString(const std::string& text);
 
 private:
-    void setBG(const std::string& frame) { backgroundName_ = frame; }
-    void setup();
     void onClickClose();
-    static void playShowSound();
-    static void playDisableSound();
 
-    std::string backgroundName_;
     /// The touch blocker and the backdrop.
     Node* shade_ = nullptr;
     Sprite* background_ = nullptr;

@@ -68,6 +68,8 @@ protected:
     /// Leaves the stage around the screen bright and touchable.
     void disableBlackBlock();
     void createHeaderTap(std::vector<tabButton> records);
+    /// So that an alert takes one answer only.
+    static void disableButtonsIn(Node* alert);
 
     GameManager* game_ = nullptr;
     /// A badge on the bar button, for a screen that wants one.
@@ -80,8 +82,7 @@ private:
         Sprite* icon;
     };
 
-    /// Builds the layers under an alert and returns what closes it.
-    std::function<void(bool confirmed)> openAlert(Node* content, int z);
+    void openAlert(Node* content, int z, Button* closeButton, bool confirms);
     void onClickHideAlert(Node* holder, Node* blocker, bool confirmed);
     void onClickHide();
     bool blocksTouchAt(Vec2 world) const;

@@ -4,34 +4,51 @@
 #include <climits>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "framework/ui/Ui.h"
 
 namespace dunmarrow {
 
 class SmartButton;
-class TrillionNumber;
+
+/// Marks the text with a colour tag.
+std::string tagged(const char* tag, const std::string& text);
+
+/// Makes a label or a tagged text one left-aligned line that shrinks to stay within `width`.
+template <class Text>
+Text* fitLine(Text* text, float width) {
+    return fitInto(text, {width, text->getLineHeight()}, HAlign::Left, VAlign::Center);
+}
+
+/// Gives a text of several lines the spacing that all menus use.
+SmartText* spaceLines(SmartText* text);
 
 /// The close button on the top right corner of a frame.
 Button* addCloseButton(Node* frame, std::function<void()> onClick);
 /// A button that claims a quest's or an achievement's reward.
 Button* makeRewardButton();
 
-enum class LevelUpState { Affordable, Locked, AtMaximum };
-/// The level-up button of a party or skill row.
+/// The top right corner of the button of a party, skill or shop row.
+Vec2 rowButtonCorner(const Node* frame);
 SmartButton* addLevelUpButton(Node* frame);
-void showLevelUpState(Button* button, LevelUpState state);
+void showLevelUpState(Button* button, bool atMaximum, bool available);
+/// The handler runs for a click, and on every frame of a long press.
+void onClickAndHold(SmartButton* button, const std::function<void()>& handler);
 /// Levels and counts are green until they reach their maximum.
 constexpr Color levelColor(bool atMaximum) {
     return atMaximum ? Color::Red : Color::Green;
 }
 
-/// The bobbing mark of something new, hidden at first, on the top right corner of an icon.
+/// The bobbing mark of something new, hidden at first.
+Sprite* makeNewMark();
+/// The same on the top right corner of an icon.
 Sprite* addNewMark(Node* icon);
 
 /// A rich text in which "[diamond]" is the diamond icon, at most `iconLimit` times, and a newline breaks the line.
-RichText* makeDiamondText(const std::string& markup, float size, int iconLimit = INT_MAX);
+RichText* makeDiamondText(std::string_view markup, float size, int iconLimit = INT_MAX);
 
+inline constexpr float plateFontSize = 29;
 /// Puts a figure on its plate, `inset` from the right end.
 Label* addPlateFigure(Node* plate, float inset = 18);
 /// Where the line of figures above a short list begins.

@@ -36,10 +36,8 @@ private:
     void setupEquip();
     void refreshGacha();
     void refreshEquip();
-    std::vector<GameConstant::HeroGacha> getGachaMenuData() const;
-    std::vector<GameConstant::HeroEquip> getEquipMenuData() const;
-    void onClickAddGacha_cheat(int item);
-    void onClickAddEquip_cheat(int kind);
+    void onClickAddGacha_cheat(GameConstant::HeroGacha item);
+    void onClickAddEquip_cheat(GameConstant::HeroEquip kind);
 
     Node* equipPage_ = nullptr;
     Node* gachaPage_ = nullptr;

@@ -34,7 +34,7 @@ public:
 
 private:
     void createPartyTableView();
-    std::vector<GameConstant::CharacterType> sortPartyOrder() const;
+    static std::vector<GameConstant::CharacterType> sortPartyOrder();
     void refreshContent(PartyRow& row, GameConstant::CharacterType type);
     void onClickLevelUp(GameConstant::CharacterType type);
     void onClickShowInfromation(int type);

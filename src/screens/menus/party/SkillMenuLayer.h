@@ -14,21 +14,20 @@ public:
     void setup() override;
 
     void show();
-    /// Redraws all rows but the given one.
-    void refreshData(int exceptRow = -1);
+    void refreshData();
 
     /// Null for a row that is out of view or not in the list.
     Button* getSkillUpButton(int row) const;
-    void levelUp_tutorial(int skill) { buyLevel(skill); }
+    void levelUp_tutorial(int skill) { buyLevel(static_cast<GameConstant::HeroSkill>(skill)); }
 
 private:
     void createSkillTableView();
-    void refreshContent(SkillRow& row, int skill);
-    void refreshButtonStatus(Button* button, int skill) const;
-    void onClickLevelup(int skill);
-    void askBeforeLevelUp(int skill);
-    void dialogOnClickLevelup(BaseDialogLayer* dialog, int skill);
-    bool buyLevel(int skill);
+    void refreshContent(SkillRow& row, GameConstant::HeroSkill skill);
+    void refreshButtonStatus(Button* button, GameConstant::HeroSkill skill) const;
+    void onClickLevelup(GameConstant::HeroSkill skill);
+    void askBeforeLevelUp(GameConstant::HeroSkill skill);
+    void dialogOnClickLevelup(BaseDialogLayer* dialog, GameConstant::HeroSkill skill);
+    bool buyLevel(GameConstant::HeroSkill skill);
 
     MenuList<SkillRow>* list_ = nullptr;
 };

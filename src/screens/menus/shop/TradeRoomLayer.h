@@ -32,25 +32,31 @@ public:
 private:
     static constexpr int diamondsPerBox = 10;
     static constexpr int bigDraw = 10;
+    /// The room's pictures are this wide, and grow on a wider screen.
+    static constexpr float roomWidth = 768;
+    static constexpr auto boxPicture = "trade/trade_box_00.png";
 
-    // The room and its dialog
+    // The room and its dialog (TradeRoomLayer.cpp)
+    static float roomScale();
+    void buildRoom(Node* background);
     void buildDialog(Node* background);
-    Button* addDrawButton(int boxes, float x, const std::string& priceKey, float priceX);
+    Button* addDrawButton(int boxes, float x, const std::string& priceKey);
     void setMessage(const std::string& text);
     void playInitAnimate();
     void checkDiamondEnough();
     void onCLickCloseTrade();
 
-    // A draw
+    // A draw (TradeRoomDraw.cpp)
     void playTradeDropAnimate(int boxes);
     void pay(int price);
     void setUpTrade();
+    Sprite* addBox(Vec2 anchor, Vec2 position, int z, float fallSeconds, float bounceAt);
     void dropOneBox();
     void dropTenBoxes();
-    Button* addRewardIcon(const GachaBox& content, Vec2 position, int z, float riseAt);
+    void addRewardIcon(const GachaBox& content, Vec2 position, int z, float riseAt);
     void announce(float seconds, std::string message, bool gaveTickets);
     void playBoxOpen(int times);
-    void touchHandle(TouchEvent event, const GachaBox& content, Vec2 finger);
+    void touchHandle(const GachaBox& content, Vec2 finger);
 
     std::function<void()> refreshShop_;
     DrawNode* boxArea_ = nullptr;
