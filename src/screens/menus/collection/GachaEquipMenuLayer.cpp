@@ -37,10 +37,10 @@ public:
 protected:
     explicit ItemRow(const std::string& picture) : MenuRow(picture) {
         const auto [width, height] = getContentSize();
-        placeSprite("bg_icon_gacha.png", frame_, Anchor::MiddleLeft, {10, height / 2});
-        icon = place(SmartButton::create(gachaSpritePath(0)), frame_, Anchor::MiddleLeft, {10, height / 2});
+        const Rect niche = placeSprite("bg_icon_gacha.png", frame_, Anchor::MiddleLeft, {10, height / 2})->getBoundingBox();
+        icon = place(SmartButton::create(gachaSpritePath(0)), frame_, Anchor::Middle, niche.middle());
         newMark_ = addNewMark(icon);
-        name_ = place(fitLine(makeLabel("", 22), 275), frame_, Anchor::TopLeft, {textLeft() - 10, height - 10});
+        name_ = place(fitLine(makeLabel("", 22), 275), frame_, Anchor::TopLeft, {textLeft() - 6, height - 10});
         count_ = place(makeLabel("", 22), frame_, Anchor::TopRight, {width - 12, height - 10});
     }
 

@@ -1,4 +1,3 @@
-#include "engine/graphics/DrawNode.h"
 #include "framework/Game.h"
 #include "game/state/GameManager.h"
 #include "screens/menus/base/BaseMenuLayer.h"

@@ -19,7 +19,6 @@ namespace {
 constexpr int rewardInfoZ = 100;
 constexpr int screenBlockerZ = 10300;
 constexpr float fontSize = 24;
-constexpr Color floorColor{128, 63, 19};
 
 /// Two endless belts show every item, half of them each.
 constexpr int beltLength = GACHA_TOTAL / 2;
@@ -83,9 +82,8 @@ float TradeRoomLayer::roomScale() {
 
 void TradeRoomLayer::buildRoom(Node* background) {
     const Size size{Game::SCREEN_SIZE.x, 352 * roomScale()};
-    boxArea_ = place(make<DrawNode>(), background, Anchor::MiddleBottom, {background->getWidth() / 2, 276});
+    boxArea_ = place(make<Node>(), background, Anchor::MiddleBottom, {background->getWidth() / 2, 276});
     boxArea_->setContentSize(size);
-    boxArea_->drawRect({{}, size}, floorColor, 1, floorColor);
 
     diamonds_ = place(make<DiamondCounter>(), this, Anchor::BottomLeft, {15 - size.width / 2, size.height + 15});
     diamonds_->showAmount(GameManager::getInstance()->getDiamon());

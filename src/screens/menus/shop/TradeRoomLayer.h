@@ -59,7 +59,7 @@ private:
     void touchHandle(const GachaBox& content, Vec2 finger);
 
     std::function<void()> refreshShop_;
-    DrawNode* boxArea_ = nullptr;
+    Node* boxArea_ = nullptr;
     DiamondCounter* diamonds_ = nullptr;
     Sprite* dialog_ = nullptr;
     RichText* message_ = nullptr;
