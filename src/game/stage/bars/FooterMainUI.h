@@ -1,12 +1,13 @@
 #pragma once
 
 #include <array>
-#include <optional>
 
 #include "framework/Prelude.h"
 #include "game/state/GameConstant.h"
 
 namespace dunmarrow {
+
+class GameScene;
 
 /// The four menu buttons below the board, each with a badge that says that something new waits behind it.
 /// The badges are stored, so they outlast a restart; the tutorial leaves them alone.
@@ -33,15 +34,12 @@ private:
         Sprite* badge = nullptr;
     };
 
-    static std::optional<TabIndex> tabOf(GameConstant::ShopType type);
+
     /// Whether a skill that was never bought is within reach.
     static bool checkSkillNotice();
-    static void onClickParty();
-    static void onClickSkill();
-    static void onClickGachaEquip();
-    static void onClickShop();
 
-    void addTabs();
+    void addTab(TabIndex index, const char* stem, void (GameScene::*openMenu)());
+    Sprite* badgeOf(GameConstant::ShopType type) const;
     void listenForNotices();
     void loadNotice();
     void setNotice(GameConstant::ShopType type, bool shown);

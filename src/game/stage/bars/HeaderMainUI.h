@@ -2,10 +2,9 @@
 
 #include <array>
 #include <functional>
-#include <optional>
 
 #include "framework/Prelude.h"
-#include "framework/TrillionNumber.h"
+#include "framework/numbers/TrillionNumber.h"
 
 namespace dunmarrow {
 
@@ -39,18 +38,14 @@ private:
     void tutorialModeHandle();
 
     void updateHeart();
-    void addHeartHandle(int count) { showHearts(*shownHearts_ + count); }
-    void deductHeartHandle(int count) { showHearts(*shownHearts_ - count); }
-    void showHearts(int count);
-    void refreshHeartSlot();
+    void refreshHeartSlot(int hearts);
+    Vec2 heartPosition(int slot) const;
     void settleFirstHeart();
     void updateCoins();
     void floatCoinText(const std::string& text, float drop, float drift);
 
     void onClickShowProcessBar();
-    void onClickAchive();
-    void onClickConfig();
-    void onClickskipTutorail(Button* button);
+    void onClickskipTutorail();
 
     GameManager* const game_;
     std::function<void()> onShowProgress_;
@@ -66,7 +61,7 @@ private:
     Label* heartSlotLabel_ = nullptr;
     Label* coinLabel_ = nullptr;
 
-    std::optional<int> shownHearts_;
+    int shownHearts_ = 0;
     TrillionNumber shownCoins_;
 };
 

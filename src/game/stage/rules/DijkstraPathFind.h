@@ -49,7 +49,7 @@ private:
     /// The nearest cell that is not visited yet, the lowest of equals; Grid::noCell when none is in reach.
     int getShortestDistanceVertex() const;
     void visit(int cell);
-    std::vector<int> findGoalPath(int goal) const;
+    Blocks findGoalPath(const Blocks& board, int goal) const;
 
     Grid grid_;
     std::vector<DijkstraVertex> vertices_;  ///< By cell.

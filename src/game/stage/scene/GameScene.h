@@ -9,7 +9,6 @@
 namespace dunmarrow {
 
 class AchieveMenuLayer;
-class BaseMenuLayer;
 class Block;
 class BlockInfoLayer;
 class ConfigMenuLayer;
@@ -47,7 +46,6 @@ public:
 
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
-    void onExit() override;
     void update(float seconds) override;
 
     Panel* getMyPanel() const { return board_; }
@@ -162,8 +160,7 @@ private:
     void wireMenus();
     void menuButtonLink();
 
-    void stageClearCLick(Button* cover);
-    void stageClearAutoHandle(Button* cover) { stageClearCLick(cover); }
+    /// Leads on from the banner, once: after a tap or a wait, whichever comes first.
     void stageClear();
     void stageClearBoxRoomShow();
 
@@ -174,7 +171,7 @@ private:
     Sprite* criticalCaption_ = nullptr;
     Layer* stageClearBanner_ = nullptr;
     Sprite* entryCover_ = nullptr;
-    Weak<Node> entryBlocker_;
+    Node* entryBlocker_ = nullptr;
 
     CrownBtnMenuType lastCrownTab_ = CROWN_MENU_ACHIEVEMENT;
     ConfigBtnMenuType lastConfigTab_ = CONFIG_MENU_CONFIG;

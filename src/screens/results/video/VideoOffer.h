@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/AdsVideoListener.h"
+#include "platform/ads/AdsListeners.h"
 
 namespace dunmarrow {
 
@@ -23,7 +23,6 @@ public:
 
     explicit VideoOffer(Terms terms) : terms_(std::move(terms)) {}
     VideoOffer(const VideoOffer&) = delete;
-    ~VideoOffer() override { withdraw(); }
 
     /// Becomes the ad service's one listener.
     void listen();

@@ -1,0 +1,141 @@
+#include "screens/results/boxroom/BoxRoomBox.h"
+
+#include "framework/ui/Ui.h"
+#include "game/state/AchievementManager.h"
+#include "game/state/CurrentGameManager.h"
+#include "game/state/GameManager.h"
+#include "game/state/QuestManager.h"
+#include "game/state/SaveLoadManager.h"
+#include "screens/menus/collection/EquipGachaContentInfo.h"
+#include "screens/menus/collection/ItemPictures.h"
+
+namespace dunmarrow {
+
+using namespace GameConstant;
+
+namespace {
+
+constexpr auto openPicture = "box_00_open.png";
+/// The box crouches for this long before it bursts open.
+constexpr float windUpSeconds = 0.2f;
+
+ActionPtr bob(float seconds, float height) {
+    return repeatForever(sequence(moveBy(seconds, {0, height}), moveBy(seconds, {0, -height})));
+}
+
+bool isFirstEver(HeroEquip equipment) {
+    return SaveLoadManager::getInstance()->getEquipTypeRecordPlayerGet(equipment) == 1 &&
+           GameManager::getInstance()->getEquipCount(equipment) == 1;
+}
+
+}  // namespace
+
+BoxRoomBox::BoxRoomBox(BoxRoomBoxType kind) : kind_(kind) {
+    box_ = placeSprite("box_00.png", this, Anchor::MiddleBottom, {});
+    const float top = box_->getHeight();
+    sparkle_ = placeSprite("effect/box_effect_00.png", box_, Anchor::MiddleBottom, {box_->getWidth() / 2, 23});
+    sparkle_->setVisible(false);
+
+    openButton_ = makeButton(kind == BOX_TYPE_ADS ? "bonus/btn_boxroom_movie" : "bonus/btn_boxroom_open");
+    place(openButton_, this, Anchor::MiddleBottom, {kind == BOX_TYPE_CHEAT ? 100 : 0, top + 11});
+    openButton_->run(bob(0.5f, 10));
+
+    rewardButton_ = place(make<Button>(), this, Anchor::MiddleBottom, {0, top});
+    rewardButton_->setScale(0.7f);
+    rewardButton_->setVisible(false);
+    info_ = EquipGachaContentInfo::create();
+    addChild(info_);
+}
+
+void BoxRoomBox::boxShakeLoop() {
+    if (opened_) return;
+    const int seconds = randomBelow(5);
+    const int tenths = randomBelow(10);
+    box_->run(sequence(delay(static_cast<float>(seconds * 10 + tenths) / 10), moveBy(0.05f, {-5, 0}),
+                       moveBy(0.05f, {5, 0}), moveBy(0.03f, {-3, 0}), moveBy(0.03f, {3, 0}),
+                       call([this] { boxShakeLoop(); })));
+}
+
+std::optional<BoxReward> BoxRoomBox::boxOpen() {
+    showOpen();
+    std::optional<BoxReward> reward = randomBox();
+    if (!reward) return {};
+
+    const bool isNew = isFirstEver(reward->id);
+    showReward(reward->id, isNew);
+    playOpenBox();
+    AchievementManager::getInstance()->handleAchieveUpdate(ACHIEVEMENT_TOTAL_BOX_OPEN_IN_BOX_ROOM, 1);
+    QuestManager::getInstance()->handleQuestUpdate(QUEST_KEY_P_TOTAL_BOX_OPEN_COUNT, 1);
+    if (slot_) CurrentGameManager::getInstance()->saveOpenedBoxData(*slot_, reward->id, isNew);
+    return reward;
+}
+
+std::optional<BoxReward> BoxRoomBox::randomBox() {
+    GameManager* game = GameManager::getInstance();
+    if (game->isAllEquipNotAviableToGet()) return {};
+
+    std::vector<EQUIP_DATA> candidates;
+    while (candidates.empty()) candidates = game->getRarityEquipList(game->getRandomRartiy(RARITY_OBJECT_EQUIP));
+    const HeroEquip equipment = randomPick(candidates).id;
+    game->addEquip(equipment);
+    return BoxReward{equipment, localized("totalEquip", equipment, 0)};
+}
+
+bool BoxRoomBox::loadRecentBoxOpen() {
+    const CurrentGameManager* run = CurrentGameManager::getInstance();
+    const int found = slot_ ? run->loadOpenedBoxData(*slot_) : CurrentGameManager::noBox;
+    if (found == CurrentGameManager::noBox) return false;
+    showOpen();
+    showReward(static_cast<HeroEquip>(found), run->loadOpenedBoxIsNew(*slot_));
+    return true;
+}
+
+void BoxRoomBox::showOpen() {
+    opened_ = true;
+    box_->stopAllActions();
+    box_->setPosition({});
+    box_->setSpriteFrame(openPicture);
+}
+
+void BoxRoomBox::showReward(HeroEquip equipment, bool isNew) {
+    const std::string& icon = EQUIP_SPRITE_PATH[equipment];
+    rewardButton_->loadTextures(icon, icon);
+    rewardButton_->onTouch([this, equipment](TouchEvent event) { touchHandle(event, equipment); });
+    rewardButton_->setVisible(true);
+
+    discard(newMark_);
+    if (!isNew) return;
+    const Vec2 above = rewardButton_->getContentSize().at(Anchor::MiddleTop);
+    newMark_ = placeSprite("icon_new.png", rewardButton_, Anchor::BottomLeft, above);
+    newMark_->run(bob(0.3f, -10));
+}
+
+void BoxRoomBox::playOpenBox() {
+    constexpr Vec2 rise{0, 29};
+    if (kind_ != BOX_TYPE_CHEAT) disableOpen();
+
+    box_->run(sequence(spawn(moveBy(windUpSeconds, {0, -10}), scaleTo(windUpSeconds, 1, 0.9f)),
+                       spawn(moveBy(0.1f, {0, 15}), scaleTo(0.1f, 1))));
+    sparkle_->run(sequence(delay(windUpSeconds), soundAction("box_open"), fadeIn(0), showSelf(),
+                           animate(frameNames("effect/box_effect_%02d.png", 0, 4), 0.1f), fadeOut(1.5f), hideSelf()));
+
+    rewardButton_->setOpacity(0);
+    rewardButton_->run(sequence(moveBy(0, -rise), delay(windUpSeconds), fadeIn(0), moveBy(0.2f, rise)));
+    if (!newMark_) return;
+    newMark_->setVisible(false);
+    newMark_->run(sequence(delay(windUpSeconds + 0.2f), showSelf()));
+}
+
+void BoxRoomBox::touchHandle(TouchEvent event, HeroEquip equipment) {
+    const bool held = event == TouchEvent::Began || event == TouchEvent::Moved;
+    if (held == info_->checkShowing()) return;
+    if (!held) return info_->hide();
+
+    // Above the neighbouring boxes, which it overlaps.
+    setLocalZOrder(getLocalZOrder() + 1);
+    info_->updateInfo(REWARD_TYPE_EQUIP, equipment, 0);
+    info_->setPosition({0, rewardButton_->getBoundingBox().top() + 100});
+    info_->show();
+}
+
+}  // namespace dunmarrow

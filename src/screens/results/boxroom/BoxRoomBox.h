@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "framework/Prelude.h"
+#include "game/state/GameConstant.h"
+
+namespace dunmarrow {
+
+class EquipGachaContentInfo;
+
+struct BoxReward {
+    GameConstant::HeroEquip id;
+    std::string name;
+};
+
+/// One treasure box. Opened, it yields a piece of equipment and stores that it did; the room decides when it may open.
+class BoxRoomBox : public Node {
+public:
+    static BoxRoomBox* create(GameConstant::BoxRoomBoxType kind) { return make<BoxRoomBox>(kind); }
+    explicit BoxRoomBox(GameConstant::BoxRoomBoxType kind);
+
+    /// The slot under which its find is stored.
+    void setBoxPosition(int slot) { slot_ = slot; }
+    GameConstant::BoxRoomBoxType getType() const { return kind_; }
+    bool isBoxOpened() const { return opened_; }
+    Button* getOpenButton() const { return openButton_; }
+    Size getBoxSpriteSize() const { return box_->getContentSize(); }
+    void ableOpen() { openButton_->setVisible(!opened_); }
+    void disableOpen() { openButton_->setVisible(false); }
+
+    /// Rattles now and then, until it is opened.
+    void boxShakeLoop();
+    /// The box is empty when the player owns all that there is.
+    std::optional<BoxReward> boxOpen();
+    /// Shows what was found here before a restart, if anything was.
+    bool loadRecentBoxOpen();
+
+private:
+    static std::optional<BoxReward> randomBox();
+
+    void showOpen();
+    void showReward(GameConstant::HeroEquip equipment, bool isNew);
+    void playOpenBox();
+    void touchHandle(TouchEvent event, GameConstant::HeroEquip equipment);
+
+    const GameConstant::BoxRoomBoxType kind_;
+    std::optional<int> slot_;
+    bool opened_ = false;
+
+    Sprite* box_;
+    Sprite* sparkle_;
+    Button* openButton_;
+    Button* rewardButton_;
+    Sprite* newMark_ = nullptr;
+    EquipGachaContentInfo* info_;
+};
+
+}  // namespace dunmarrow

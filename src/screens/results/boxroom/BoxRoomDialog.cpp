@@ -1,0 +1,38 @@
+#include "screens/results/boxroom/BoxRoomDialog.h"
+
+#include "framework/ui/Ui.h"
+
+namespace dunmarrow {
+
+ActionPtr BoxRoomDialog::closeAction() {
+    return easeIn(scaleTo(0.25f, 0), 3);
+}
+
+BoxRoomDialog::BoxRoomDialog(const char* frame, const std::string& question, std::function<void()> onYes) {
+    shade_ = place(make<Node>(), this, Anchor::Middle, {});
+    addTouchBlocker(shade_);
+    addBackdrop(shade_);
+
+    frame_ = placeSprite(frame, this, Anchor::Middle, {});
+    const float middle = frame_->getWidth() / 2;
+    place(makeLabel(question, 24), frame_, Anchor::TopLeft, {26, frame_->getHeight() - 24});
+    noButton_ = place(makeButton("btn_no"), frame_, Anchor::BottomRight, {middle - 58, 22});
+    yesButton_ = place(makeButton("btn_yes"), frame_, Anchor::BottomLeft, {middle + 58, 22});
+    noButton_->onClick([this] { hideDialog("btn_lock"); });
+    yesButton_->onClick([this, onYes] {
+        hideDialog("menu_btn_click");
+        onYes();
+    });
+    popIn(frame_);
+}
+
+void BoxRoomDialog::hideDialog(const char* sound) {
+    playSound(sound);
+    yesButton_->setEnabled(false);
+    noButton_->setEnabled(false);
+    shade_->setVisible(false);
+    frame_->stopAllActions();
+    run(sequence(targeted(frame_, closeAction()), removeSelf()));
+}
+
+}  // namespace dunmarrow

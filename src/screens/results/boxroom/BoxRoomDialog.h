@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "framework/Prelude.h"
+
+namespace dunmarrow {
+
+/// The box room's yes-or-no question, over a dimmed room. Either answer closes it.
+class BoxRoomDialog : public Node {
+public:
+    static constexpr auto plainFrame = "frame_text.png";
+    static constexpr auto alertFrame = "alert_frame.png";
+
+    /// How the room's dialogs and tips go away.
+    static ActionPtr closeAction();
+
+    BoxRoomDialog(const char* frame, const std::string& question, std::function<void()> onYes);
+
+private:
+    void hideDialog(const char* sound);
+
+    Node* shade_;
+    Sprite* frame_;
+    Button* yesButton_;
+    Button* noButton_;
+};
+
+}  // namespace dunmarrow

@@ -1,0 +1,42 @@
+#include "screens/results/video/VideoOffer.h"
+
+#include "framework/AudioManager.h"
+#include "framework/Game.h"
+#include "game/state/GameManager.h"
+#include "platform/ads/AdsManager.h"
+
+namespace dunmarrow {
+
+void VideoOffer::listen() {
+    AdsManager::getInstance()->setAdsVideoListener(this);
+}
+
+void VideoOffer::withdraw() {
+    if (currentListener() == this) AdsManager::getInstance()->setAdsVideoListener(nullptr);
+}
+
+void VideoOffer::playAdsVideo() {
+    listen();
+    rewardAble_ = false;
+    if (GameManager::getInstance()->showAdsVideo()) return;
+    withdraw();
+    notify(terms_.onGranted);
+}
+
+void VideoOffer::onAdsVideoReady() {
+    notify(terms_.onReady);
+}
+
+void VideoOffer::onAdsVideoStarted() {
+    if (terms_.pausesAudio) AudioManager::getInstance()->pauseAll();
+    Game::getInstance()->appsFlyerTrackEvent(terms_.startEvent, true);
+}
+
+void VideoOffer::finish(bool granted) {
+    AudioManager::getInstance()->resumeAll();
+    withdraw();
+    rewardAble_ = false;
+    notify(granted ? terms_.onGranted : terms_.onMissed);
+}
+
+}  // namespace dunmarrow
