@@ -58,6 +58,8 @@ public:
     /// Also stores the run's counters and empties the undo log. Does nothing for the loading screen's board.
     void rememberCurrentStage(GameConstant::PanelType type, const std::vector<Block*>& blocks, Hero* hero,
                               const std::vector<Fellow*>& fellows, const std::vector<Monster*>& monsters);
+    /// Stands a new fellow behind the hero on the stored board, which otherwise stays as it is.
+    void rememberRecruit(GameConstant::CharacterType type);
     /// Reads the board, and drops it if a number in it is out of range.
     void loadCurrentStage();
     /// Gives up on a stored board that cannot be rebuilt: its stage starts afresh, with the collection as it is.
