@@ -6,10 +6,8 @@
 
 namespace dunmarrow {
 
-Button* makeBarButton(const std::string& stem, void (GameScene::*openMenu)()) {
-    return makeButton(stem, [openMenu] {
-        if (auto* stage = dynamic_cast<GameScene*>(director().getRunningScene())) (stage->*openMenu)();
-    });
+void tellStage(void (GameScene::*openMenu)()) {
+    if (auto* stage = dynamic_cast<GameScene*>(director().getRunningScene())) (stage->*openMenu)();
 }
 
 Sprite* addNoticeBadge(Button* button) {

@@ -17,6 +17,22 @@ bool inTutorial() {
     return GameManager::getInstance()->getMyCurrentScene() == SCENE_TUTORIAL;
 }
 
+void onClickParty() {
+    tellStage(&GameScene::partyMenuShow);
+}
+
+void onClickSkill() {
+    tellStage(&GameScene::skillMenuShow);
+}
+
+void onClickGachaEquip() {
+    tellStage(&GameScene::gachaMenuShow);
+}
+
+void onClickShop() {
+    tellStage(&GameScene::shopMenuShow);
+}
+
 }  // namespace
 
 FooterMainUI* FooterMainUI::create() {
@@ -24,16 +40,16 @@ FooterMainUI* FooterMainUI::create() {
 }
 
 void FooterMainUI::setup() {
-    addTab(Party, "btn_party", &GameScene::partyMenuShow);
-    addTab(Skills, "btn_skill", &GameScene::skillMenuShow);
-    addTab(Collection, "btn_item", &GameScene::gachaMenuShow);
-    addTab(Shop, "btn_shop", &GameScene::shopMenuShow);
+    addTab(Party, "btn_party", onClickParty);
+    addTab(Skills, "btn_skill", onClickSkill);
+    addTab(Collection, "btn_item", onClickGachaEquip);
+    addTab(Shop, "btn_shop", onClickShop);
     listenForNotices();
     if (!inTutorial()) loadNotice();
 }
 
-void FooterMainUI::addTab(TabIndex index, const char* stem, void (GameScene::*openMenu)()) {
-    Button* button = makeBarButton(stem, openMenu);
+void FooterMainUI::addTab(TabIndex index, const char* stem, void (*onClick)()) {
+    Button* button = makeButton(stem, onClick);
     place(button, this, Anchor::BottomLeft, {button->getWidth() * static_cast<float>(index), 0});
     tabs_[index] = {button, addNoticeBadge(button)};
 }

@@ -7,8 +7,6 @@
 
 namespace dunmarrow {
 
-class GameScene;
-
 /// The four menu buttons below the board, each with a badge that says that something new waits behind it.
 /// The badges are stored, so they outlast a restart; the tutorial leaves them alone.
 class FooterMainUI : public Layer {
@@ -34,11 +32,10 @@ private:
         Sprite* badge = nullptr;
     };
 
-
     /// Whether a skill that was never bought is within reach.
     static bool checkSkillNotice();
 
-    void addTab(TabIndex index, const char* stem, void (GameScene::*openMenu)());
+    void addTab(TabIndex index, const char* stem, void (*onClick)());
     Sprite* badgeOf(GameConstant::ShopType type) const;
     void listenForNotices();
     void loadNotice();

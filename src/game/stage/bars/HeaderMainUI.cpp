@@ -27,6 +27,14 @@ ActionPtr lastHeartTremble() {
     return repeatForever(sequence(delay(1.5f), moveBy(0.03f, {5, 0}), moveBy(0.06f, {-10, 0}), moveBy(0.03f, {5, 0})));
 }
 
+void onClickAchive() {
+    tellStage(&GameScene::achiveClickHandle);
+}
+
+void onClickConfig() {
+    tellStage(&GameScene::configClickHandle);
+}
+
 }  // namespace
 
 HeaderMainUI* HeaderMainUI::create() {
@@ -51,11 +59,10 @@ void HeaderMainUI::addButtons() {
     place(stageArea, picture_, Anchor::TopLeft, {0, picture_->getHeight()});
 
     Vec2 position{picture_->getWidth(), -picture_->getHeight() / 2};
-    crownButton_ = place(makeBarButton("btn_record", &GameScene::achiveClickHandle), this, Anchor::MiddleLeft, position);
+    crownButton_ = place(makeButton("btn_record", onClickAchive), this, Anchor::MiddleLeft, position);
     notice_ = addNoticeBadge(crownButton_);
     position.x += crownButton_->getWidth();
-    settingsButton_ =
-        place(makeBarButton("btn_config", &GameScene::configClickHandle), this, Anchor::MiddleLeft, position);
+    settingsButton_ = place(makeButton("btn_config", onClickConfig), this, Anchor::MiddleLeft, position);
 }
 
 void HeaderMainUI::addHearts() {

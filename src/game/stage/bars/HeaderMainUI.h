@@ -22,6 +22,9 @@ public:
     void update(float seconds) override;
     void playGetCoinAnimation(const TrillionNumber& amount);
     void playDetuctCoinAnimation(const TrillionNumber& amount);
+    // Until the next update, which shows the hearts that there really are.
+    void addHeartHandle(int count) { refreshHeartSlot(shownHearts_ + count); }
+    void deductHeartHandle(int count) { addHeartHandle(-count); }
     void setAchievementNotice(bool shown) { notice_->setVisible(shown); }
 
     Button* getAchiveButon() const { return crownButton_; }

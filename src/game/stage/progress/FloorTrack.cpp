@@ -35,7 +35,8 @@ FloorTrack::FloorTrack(int floors, int monstersPerFloor)
     hero_ = placeSprite("icon_process_hero.png", this, Anchor::Middle, {0, getHeight() / 2}, heroDepth);
 
     points_.push_back(placeSprite("process_stage_clear.png", this, Anchor::Middle, roadPoint(0)));
-    for (int floor = 1; floor <= floors; ++floor) addFloor(floor);
+    for (int floor = 1; floor <= floors; ++floor)
+        addFloor(floor);
     points_.front()->setScale(2);
     points_.back()->setScale(2);
 }
@@ -43,7 +44,8 @@ FloorTrack::FloorTrack(int floors, int monstersPerFloor)
 void FloorTrack::addFloor(int floor) {
     const bool isGoal = floor == floors_;
     const Vec2 position = roadPoint(floorLength_ * static_cast<float>(floor));
-    Sprite* point = placeSprite(isGoal ? "process_stage_normal.png" : "process_floor.png", this, Anchor::Middle, position);
+    Sprite* point =
+        placeSprite(isGoal ? "process_stage_normal.png" : "process_floor.png", this, Anchor::Middle, position);
     point->setCascadeOpacityEnabled(true);
     points_.push_back(point);
     monsters_.push_back(placeSprite(monsterPicture(monstersPerFloor_), this, Anchor::MiddleBottom,
@@ -52,6 +54,10 @@ void FloorTrack::addFloor(int floor) {
 
 void FloorTrack::setCurrentFloor(int floor, int monstersLeft) {
     floorLabel_->setString(format("%d / %d", floor, floors_));
+    updateMonsterCount(floor, monstersLeft);
+}
+
+void FloorTrack::updateMonsterCount(int floor, int monstersLeft) {
     for (int other = 1; other <= floors_; ++other) {
         monstersOf(other)->setSpriteFrame(monsterPicture(other == floor ? monstersLeft : monstersPerFloor_));
     }
@@ -78,7 +84,8 @@ void FloorTrack::setPointToFloor(int floor) {
 }
 
 void FloorTrack::setMonsterToFloor(int floor) {
-    for (int other = 1; other <= floors_; ++other) monstersOf(other)->setVisible(other >= floor);
+    for (int other = 1; other <= floors_; ++other)
+        monstersOf(other)->setVisible(other >= floor);
 }
 
 float FloorTrack::standingDistance(int floor) const {

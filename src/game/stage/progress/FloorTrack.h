@@ -20,6 +20,7 @@ public:
 
 private:
     void addFloor(int floor);
+    void updateMonsterCount(int floor, int monstersLeft);
     /// Marks the floors before this one as cleared.
     void setPointToFloor(int floor);
     /// Hides the monsters of the floors before this one.

@@ -161,6 +161,7 @@ private:
     void menuButtonLink();
 
     /// Leads on from the banner, once: after a tap or a wait, whichever comes first.
+    void stageClearCLick();
     void stageClear();
     void stageClearBoxRoomShow();
 

@@ -84,12 +84,15 @@ void GameScene::showStageClear() {
     caption->setOpacity(0);
     caption->run(spawn(fadeIn(0.5f), soundAction("sword"), moveBy(0.5f, {0, 40})));
 
-    addTouchBlocker(stageClearBanner_)->onClick([this] { stageClear(); });
-    run(after(stageClearWaitSeconds, [this] { stageClear(); }));
+    addTouchBlocker(stageClearBanner_)->onClick([this] { stageClearCLick(); });
+    run(after(stageClearWaitSeconds, [this] { stageClearCLick(); }));
+}
+
+void GameScene::stageClearCLick() {
+    if (!std::exchange(stageClearHandled_, true)) stageClear();
 }
 
 void GameScene::stageClear() {
-    if (std::exchange(stageClearHandled_, true)) return;
     addBackdrop(this, 0, StageDepth::fade)
         ->run(sequence(fadeIn(0.3f), call([this] { stageClearBoxRoomShow(); }), fadeOut(0.3f), removeSelf()));
 }

@@ -135,7 +135,8 @@ void BoxRoomLayer::show() {
 
 void BoxRoomLayer::playComeToBoxRoom() {
     constexpr Vec2 walkIn{0, 50};
-    for (BoxRoomBox* box : boxes_) box->disableOpen();
+    for (BoxRoomBox* box : boxes_)
+        box->disableOpen();
     exitButton_->setVisible(false);
     textFrame_->setVisible(false);
 
@@ -211,7 +212,7 @@ void BoxRoomLayer::grantAdsBox() {
 
 void BoxRoomLayer::boxOpen(BoxRoomBox* box) {
     visit_.countOpened(box->getType());
-    setDialogText("");
+    boxTextClear();
     if (const auto reward = box->boxOpen()) {
         const std::string text =
             format(localized("BOX_ROOM_GET_EQUIP_TEXT"), reward->name) + "\n" + localized("BOX_ROOM_LEAVE_MESSAGE");
@@ -248,7 +249,8 @@ void BoxRoomLayer::askToLeave() {
 void BoxRoomLayer::leaveRoom() {
     adsBoxOffer_.withdraw();
     game_->goNextStage();
-    for (BoxRoomBox* box : boxes_) box->getOpenButton()->setEnabled(false);
+    for (BoxRoomBox* box : boxes_)
+        box->getOpenButton()->setEnabled(false);
     exitButton_->setVisible(false);
     leaveButton_->setVisible(false);
 

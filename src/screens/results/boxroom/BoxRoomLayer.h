@@ -37,6 +37,7 @@ private:
     void boxRoomStart();
     void showInitText();
     void setDialogText(const std::string& text);
+    void boxTextClear() { setDialogText(""); }
     void setVisible_HeaderNumTreasureKey(bool visible);
     void refreshBoxRoom();
 
