@@ -1,7 +1,7 @@
 /// An empty scene that lies over the splash while the platform asks about personalised advertising.
 #pragma once
 
-#include "framework/Game.h"
+#include "framework/GameListeners.h"
 #include "framework/Prelude.h"
 
 namespace dunmarrow {

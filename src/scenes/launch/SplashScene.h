@@ -13,7 +13,6 @@ public:
 
     /// Runs again when the consent scene has been popped.
     void onEnter() override;
-    void onExit() override;
 
     /// Starts the game once the connection check has answered, whatever the answer.
     void checkNetwork();
@@ -21,11 +20,8 @@ public:
     void onNetworkConnectionFailed(const std::string& url) override;
 
 private:
-    void stopListening();
     void startGame();
     void gotoTitle();
-
-    bool listening_ = false;
 };
 
 }  // namespace dunmarrow

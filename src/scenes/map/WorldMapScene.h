@@ -20,7 +20,6 @@ public:
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void onExitTransitionDidStart() override;
-    void onExit() override;
     void update(float seconds) override;
 
 private:

@@ -22,7 +22,6 @@ public:
     void hide() { setVisible(false); }
 
 private:
-    void openStep(GameConstant::ResultFlow step);
     template <class Dialog>
     Dialog* open(Dialog* dialog);
 

@@ -1,0 +1,8 @@
+/// How one scene gives way to the next.
+#pragma once
+
+namespace dunmarrow {
+
+inline constexpr float sceneFadeSeconds = 0.3f;
+
+}  // namespace dunmarrow

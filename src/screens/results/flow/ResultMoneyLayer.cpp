@@ -1,0 +1,51 @@
+#include "screens/results/flow/ResultMoneyLayer.h"
+
+#include "framework/widgets/SmartText.h"
+#include "game/state/SaveLoadManager.h"
+#include "screens/results/flow/ResultUi.h"
+
+namespace dunmarrow {
+namespace {
+
+constexpr int hintCount = 9;
+constexpr float countSeconds = 0.5f;
+
+SmartText* addCentredText(const std::string& markup, Node* picture, float aboveMiddle) {
+    auto* text = makeText(markup, 24);
+    text->setTextHorizontalAlignment(HAlign::Center);
+    return place(text, picture, Anchor::Middle, picture->getContentSize().middle() + Vec2{0, aboveMiddle});
+}
+
+}  // namespace
+
+ResultMoneyLayer* ResultMoneyLayer::create() {
+    return makeAndSetUp<ResultMoneyLayer>();
+}
+
+void ResultMoneyLayer::setup() {
+    picture_ = placeSprite("select/result/dialog_hint.png", this, Anchor::Middle, {});
+    picture_->setVisible(false);
+    coinText_ = addCentredText("", picture_, 103);
+    updateCoinText(0);
+    addCentredText(format("%s\n{tag=\"y\"}%s{/tag}", localized("RESULT_GAME_HINT_TITLE"),
+                          localized("RESULT_GAME_HINT", randomBelow(hintCount))),
+                   picture_, 0);
+    okButton_ = addClosingOkButton(picture_, 23, [this] { notify(onComplete_); });
+}
+
+void ResultMoneyLayer::show() {
+    popIn(picture_);
+    const int coins = SaveLoadManager::getInstance()->getResultData().coin;
+    if (coins == 0) return;
+
+    playSound("get_key_coin");
+    run(sequence(delay(popInSeconds), countFloat(countSeconds, 0, static_cast<float>(coins),
+                                                 [this](float counted) { updateCoinText(counted); })));
+    revealAfter(popInSeconds + countSeconds, okButton_);
+}
+
+void ResultMoneyLayer::updateCoinText(float coins) {
+    setTaggedText(coinText_, format(localized("TEXT_GAME_RESULT_MONEY_DIALOG"), static_cast<int>(coins)));
+}
+
+}  // namespace dunmarrow
