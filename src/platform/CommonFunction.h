@@ -271,4 +271,8 @@ private:
     AdCallbacks videoCallbacks_{};
 };
 
+inline CommonFunction& bridge() {
+    return *CommonFunction::getInstance();
+}
+
 }  // namespace dunmarrow

@@ -15,6 +15,8 @@ public:
     std::function<void(WebView*, const std::string& url)> onDidFailLoading;
 
     void loadUrl(const std::string& url);
+    /// Runs in the loaded page, and there never is one.
+    void evaluateScript(const std::string& /*script*/) {}
 };
 
 }  // namespace engine

@@ -17,7 +17,7 @@ public:
     static ActionPtr create(float seconds, const std::string& from, const std::string& to, Callback callback);
 
     TrillionNumberAction() : IntervalAction(0) {}
-    bool initWithDuration(float seconds, const TrillionNumber& from, const TrillionNumber& to, Callback callback);
+    void initWithDuration(float seconds, const TrillionNumber& from, const TrillionNumber& to, Callback callback);
 
     ActionPtr clone() const override { return create(getDuration(), from_, to_, callback_); }
     ActionPtr reverse() const override { return create(getDuration(), to_, from_, callback_); }

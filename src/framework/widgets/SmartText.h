@@ -36,8 +36,8 @@ public:
     void setTextColor(const std::string& tagName, Color color);
     Color getTextColor() const { return label_->getTextColor(); }
 
-    void setFontName(const std::string& name);
-    void setFontSize(float size);
+    void setFontName(const std::string& name) { label_->setFontName(name); }
+    void setFontSize(float size) { label_->setFontSize(size); }
     const std::string& getFontName() const { return label_->getFontName(); }
     float getFontSize() const { return label_->getFontSize(); }
     Type getType() const;
@@ -45,7 +45,7 @@ public:
     void setTextAreaSize(Size size);
     void setTextHorizontalAlignment(HAlign align) { label_->setHorizontalAlignment(align); }
     void setTextVerticalAlignment(VAlign align) { label_->setVerticalAlignment(align); }
-    void setLineHeight(float height);
+    void setLineHeight(float height) { label_->setLineHeight(height); }
     Size getTextAreaSize() const { return label_->getDimensions(); }
     HAlign getTextHorizontalAlignment() const { return label_->getHorizontalAlignment(); }
     VAlign getTextVerticalAlignment() const { return label_->getVerticalAlignment(); }

@@ -21,6 +21,7 @@ class AdsConfiguration;
 class AdsCrossPromotion;
 class AdsWebView;
 struct AdGeometry;
+enum class AdEvent;
 
 class AdsManager {
 public:
@@ -41,6 +42,7 @@ public:
 
     // Rewarded videos and interstitials
     void setAdsVideoListener(AdsVideoListener* listener);
+    AdsVideoListener* getAdsVideoListener() const { return AdsVideoListener::currentListener(); }
     bool isVideoReady() { return isVideoAnyThinkReady(); }
     /// Does nothing, and reports nothing, unless a video is ready and none is showing.
     void showVideo();
@@ -177,6 +179,9 @@ private:
 
     AdsManager();
     ~AdsManager();
+    /// Carries an event to the main thread, where it may pause or resume the sound and then reaches the listener.
+    template <class Listener>
+    static void post(AdEvent event, void (Listener::*slot)());
     /// Whether the ad may be shown now; if so, it counts as showing until it is closed or has failed.
     bool beginVideo();
     bool beginInterstitial(bool force);

@@ -1,0 +1,36 @@
+#include "platform/Json.h"
+
+namespace dunmarrow {
+
+rapidjson::Document parseJson(const std::string& text) {
+    rapidjson::Document document;
+    // The recursive parser would overflow the stack on deep nesting.
+    document.Parse<rapidjson::kParseIterativeFlag>(text.c_str());
+    if (document.HasParseError()) document.SetNull();
+    return document;
+}
+
+const Json* findJson(const Json& root, JsonPath path) {
+    const Json* value = &root;
+    for (const std::string_view name : path) {
+        if (!value->IsObject()) return nullptr;
+        const auto member = value->FindMember(Json(rapidjson::StringRef(name.data(), name.size())));
+        if (member == value->MemberEnd()) return nullptr;
+        value = &member->value;
+    }
+    return value;
+}
+
+std::optional<std::string> findText(const Json& root, JsonPath path) {
+    const Json* value = findJson(root, path);
+    if (!value || !value->IsString()) return std::nullopt;
+    return std::string(value->GetString(), value->GetStringLength());
+}
+
+std::optional<std::int64_t> findInteger(const Json& root, JsonPath path) {
+    const Json* value = findJson(root, path);
+    if (!value || !value->IsInt64()) return std::nullopt;
+    return value->GetInt64();
+}
+
+}  // namespace dunmarrow
