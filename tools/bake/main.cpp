@@ -4,6 +4,7 @@
 
 #include "art/BakeArt.h"
 #include "art/ContactSheet.h"
+#include "config/BakeConfig.h"
 #include "sound/BakeSounds.h"
 #include "text/BakeTexts.h"
 
@@ -17,6 +18,7 @@ void bakePackage(const Path& project, const Path& folder, const Path& cache) {
     bakeTexts(content, project / "src", package);
     bakeArt(content, package);
     bakeSounds(content, package);
+    bakeConfig(content, package);
     package.finish();
     if (package.filesWritten() == 0) return;
     std::printf("Baked %d files; the sheets take %.1f MB of memory\n", package.filesWritten(),
