@@ -1,5 +1,8 @@
 #include "platform/Json.h"
 
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
 namespace dunmarrow {
 
 rapidjson::Document parseJson(const std::string& text) {
@@ -31,6 +34,27 @@ std::optional<std::int64_t> findInteger(const Json& root, JsonPath path) {
     const Json* value = findJson(root, path);
     if (!value || !value->IsInt64()) return std::nullopt;
     return value->GetInt64();
+}
+
+std::map<std::string, std::string> textMembers(const Json& object) {
+    std::map<std::string, std::string> members;
+    if (!object.IsObject()) return members;
+    for (const auto& member : object.GetObject()) {
+        if (auto text = findText(member.value)) members.emplace(*findText(member.name), std::move(*text));
+    }
+    return members;
+}
+
+std::string toJson(const std::map<std::string, std::string>& members) {
+    rapidjson::StringBuffer json;
+    rapidjson::Writer writer(json);
+    writer.StartObject();
+    for (const auto& [name, text] : members) {
+        writer.Key(name.data(), name.size());
+        writer.String(text.data(), text.size());
+    }
+    writer.EndObject();
+    return json.GetString();
 }
 
 }  // namespace dunmarrow

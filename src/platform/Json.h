@@ -2,6 +2,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,5 +20,9 @@ rapidjson::Document parseJson(const std::string& text);
 const Json* findJson(const Json& root, JsonPath path);
 std::optional<std::string> findText(const Json& root, JsonPath path = {});
 std::optional<std::int64_t> findInteger(const Json& root, JsonPath path);
+
+/// The members of an object that are texts, and such an object as JSON.
+std::map<std::string, std::string> textMembers(const Json& object);
+std::string toJson(const std::map<std::string, std::string>& members);
 
 }  // namespace dunmarrow

@@ -73,8 +73,8 @@ void DataManager::onCloudData(const std::string& name, const std::string& data) 
 
     const std::string code = findText(saved, {KEY_CLOUD_CODE}).value_or("");
     cloudCode_ = std::atoi(DataEncryptor::decrypt(code, settings::storeKey).c_str());
-    for (const auto& member : saved.GetObject()) {
-        if (const auto text = findText(member.value)) saveDataLocal(member.name.GetString(), *text, false);
+    for (const auto& [key, text] : textMembers(saved)) {
+        saveDataLocal(key, text, false);
     }
 }
 

@@ -31,7 +31,7 @@ void popUp(Texture* texture, const std::string& link) {
     Node* container = place(make<Node>(), director().getRunningScene(), Anchor::BottomLeft, {}, popUpZ);
     addTouchBlocker(container, 1);
     const std::string frameName = localized("IMAGE_ADS_CROSS_PROMOTION_BG", randomBelow(frameCount));
-    Sprite* frame = placeSprite(frameName, container, Anchor::Middle, Game::SCREEN_CENTER, 2);
+    Sprite* frame = place(Sprite::fromFile(frameName), container, Anchor::Middle, Game::SCREEN_CENTER, 2);
     const auto close = [=] {
         container->run(sequence(targeted(frame, easeBackIn(scaleTo(popSeconds, 0))), call(AdsCrossPromotion::dismissed),
                                 removeSelf()));
