@@ -81,4 +81,12 @@ Widget* TouchDispatcher::widgetAt(Vec2 point) const {
     return nullptr;
 }
 
+bool TouchDispatcher::reaches(const Widget& widget, Vec2 point) const {
+    for (const Ref<Node>& node : listeningNodes()) {
+        const auto* front = dynamic_cast<Widget*>(node.get());
+        if (front && (front == &widget || front->isSwallowTouches()) && front->wouldTake(point)) return front == &widget;
+    }
+    return false;
+}
+
 }  // namespace engine

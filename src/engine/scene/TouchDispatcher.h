@@ -23,6 +23,8 @@ public:
     void wheel(Vec2 point, float distance);
     /// The widget that would swallow a touch at `point` now, if any.
     Widget* widgetAt(Vec2 point) const;
+    /// Whether `widget` would get a touch at `point` now, before anything swallows it.
+    bool reaches(const Widget& widget, Vec2 point) const;
 
 private:
     struct Claim {

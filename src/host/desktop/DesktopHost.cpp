@@ -1,0 +1,65 @@
+#include "host/desktop/DesktopHost.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <ctime>
+
+#include <SDL.h>
+
+#include "host/desktop/Notice.h"
+
+namespace dunmarrow::desktop {
+
+DesktopHost::DesktopHost(const Options& options)
+    : package_(findPackage()), data_(options.dataFolder), store_(data_.path()), screen_(options.screen) {}
+
+DesktopHost::~DesktopHost() {
+    for (const StoreTrouble& untold : store_.takeTroubles()) {
+        DesktopHost::log("dunmarrow", untold.detail);
+    }
+}
+
+engine::Host DesktopHost::with(engine::AudioDevice& audio, engine::StoreFile& store) {
+    return {*this, screen_, screen_.fonts(), audio, store, http_};
+}
+
+void DesktopHost::tellOfStoreTroubles() {
+    for (const auto& [kind, detail] : store_.takeTroubles()) {
+        log("dunmarrow", detail);
+        showNotice(kind == StoreTrouble::SetAside ? "NOTICE_SAVE_SET_ASIDE" : "NOTICE_SAVE_FAILED");
+    }
+}
+
+std::optional<engine::Size> DesktopHost::createView(const std::string& title,
+                                                    const engine::ContextAttributes& attributes) {
+    screen_.openWindow(title, attributes);
+    return screen_.size();
+}
+
+std::string DesktopHost::locale() const {
+    const Owned<SDL_Locale, SDL_free> preferred(SDL_GetPreferredLocales());
+    if (!preferred || !preferred->language) return "en";
+    const std::string language = preferred->language;
+    return preferred->country ? language + '_' + preferred->country : language;
+}
+
+std::int64_t DesktopHost::unixTime() const {
+    return std::time(nullptr);
+}
+
+bool DesktopHost::openUrl(const std::string& url) {
+    return isSafeToOpen(url) && SDL_OpenURL(url.c_str()) == 0;
+}
+
+void DesktopHost::log(const std::string& tag, const std::string& line) {
+    std::fprintf(stderr, "%s: %s\n", tag.c_str(), line.c_str());
+}
+
+bool isSafeToOpen(std::string_view url) {
+    constexpr std::array<std::string_view, 3> schemes{"http://", "https://", "mailto:"};
+    return std::ranges::any_of(schemes, [url](auto scheme) { return url.starts_with(scheme) && url != scheme; }) &&
+           std::ranges::none_of(url, [](unsigned char letter) { return letter < ' '; });
+}
+
+}  // namespace dunmarrow::desktop

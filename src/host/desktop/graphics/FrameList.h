@@ -1,0 +1,10 @@
+/// Reads the XML property list that says where the frames lie on a sheet.
+#pragma once
+
+#include "engine/host/Host.h"
+
+namespace dunmarrow::desktop {
+
+std::optional<std::vector<engine::FrameRecord>> readFrameList(const std::string& path);
+
+}  // namespace dunmarrow::desktop

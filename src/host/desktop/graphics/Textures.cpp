@@ -1,0 +1,84 @@
+#include "host/desktop/graphics/Textures.h"
+
+#include <algorithm>
+
+#include <GLES2/gl2.h>
+
+namespace dunmarrow::desktop {
+namespace {
+
+/// The clear pictures are the one-pixel ones stretched into touch blockers; larger ones are not worth decoding early.
+bool isBlank(const std::string& path, engine::Size size) {
+    constexpr float mostPixels = 64;
+    if (size.width * size.height > mostPixels) return false;
+    const auto image = readPng(path);
+    return !image || std::ranges::all_of(image->pixels, [](engine::Color pixel) { return pixel.a == 0; });
+}
+
+Image premultipliedPicture(const std::string& path) {
+    Image image = readPng(path).value_or(Image(1, 1));
+    image.premultiply();
+    return image;
+}
+
+}  // namespace
+
+Textures::Textures() {
+    paint(addCanvas(1), 0, 0, Image(1, 1, engine::Color::White));
+}
+
+std::optional<engine::TextureInfo> Textures::addFile(const std::string& path) {
+    const auto size = readPngSize(path);
+    if (!size) return std::nullopt;
+    entries_[nextId_].path = path;
+    return engine::TextureInfo{nextId_++, *size, isBlank(path, *size)};
+}
+
+engine::TextureId Textures::addCanvas(int side) {
+    entries_[nextId_].canvasSide = side;
+    return nextId_++;
+}
+
+void Textures::paint(engine::TextureId id, int x, int y, Image patch) {
+    entries_.at(id).patches.push_back({x, y, std::move(patch)});
+}
+
+void Textures::remove(engine::TextureId id) {
+    const auto removed = entries_.extract(id);
+    if (removed && removed.mapped().name != 0) glDeleteTextures(1, &removed.mapped().name);
+}
+
+void Textures::bind(engine::TextureId id) {
+    Entry& entry = entries_.at(id);
+    if (entry.name == 0) create(entry);
+    glBindTexture(GL_TEXTURE_2D, entry.name);
+    for (const auto& [x, y, image] : entry.patches) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        image.pixels.data());
+    }
+    entry.patches.clear();
+}
+
+void Textures::uploadAll() {
+    for (const auto& [id, entry] : entries_) {
+        if (entry.name == 0 || !entry.patches.empty()) bind(id);
+    }
+}
+
+void Textures::create(Entry& entry) {
+    const Image image =
+        entry.path.empty() ? Image(entry.canvasSide, entry.canvasSide) : premultipliedPicture(entry.path);
+    // A single pixel looks the same unfiltered, and a software driver fills the screen with it far sooner.
+    const GLint filter = image.pixels.size() == 1 ? GL_NEAREST : GL_LINEAR;
+
+    glGenTextures(1, &entry.name);
+    glBindTexture(GL_TEXTURE_2D, entry.name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
+}
+
+}  // namespace dunmarrow::desktop

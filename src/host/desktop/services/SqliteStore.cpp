@@ -1,0 +1,165 @@
+#include "host/desktop/services/SqliteStore.h"
+
+#include <filesystem>
+
+#include <sqlite3.h>
+
+#include "host/desktop/Fatal.h"
+#include "host/desktop/Owned.h"
+
+namespace dunmarrow::desktop {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr auto logSuffix = "-wal";
+
+struct SqliteError {
+    int code;
+    std::string message;
+
+    /// As opposed to a disk that is full, busy or failing, where the file itself may be sound.
+    bool meansUnreadableFile() const {
+        return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR || code == SQLITE_CANTOPEN;
+    }
+};
+
+bool isThere(const std::string& path) {
+    std::error_code error;
+    return fs::exists(path, error);
+}
+
+}  // namespace
+
+/// Every operation throws `SqliteError`.
+class SqliteStore::Connection {
+public:
+    explicit Connection(const std::string& path) {
+        sqlite3* database = nullptr;
+        const int result = sqlite3_open(path.c_str(), &database);
+        database_.reset(database);
+        check(result);
+        // Until it has been read, closing must not write to the file: it may be one to set aside.
+        mergeLogOnClose(false);
+        // An exclusive connection needs no shared-memory file, so it opens on a full disk too.
+        execute("PRAGMA locking_mode = EXCLUSIVE; PRAGMA synchronous = NORMAL");
+    }
+
+    Values readAll() {
+        Values values;
+        if (step(prepare("SELECT 1 FROM sqlite_schema").get())) {
+            const Statement rows = prepare("SELECT key, value FROM store");
+            while (step(rows.get())) {
+                values.emplace_hint(values.end(), column(rows.get(), 0), column(rows.get(), 1));
+            }
+        }
+        mergeLogOnClose(true);
+        return values;
+    }
+
+    void write(const Changes& changes) {
+        if (!erase_) prepareToWrite();
+        try {
+            execute("BEGIN");
+            for (const auto& [key, value] : changes) {
+                sqlite3_stmt* statement = value ? put_.get() : erase_.get();
+                sqlite3_reset(statement);
+                bind(statement, 1, key);
+                if (value) bind(statement, 2, *value);
+                step(statement);
+            }
+            execute("COMMIT");
+        } catch (const SqliteError&) {
+            sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+    }
+
+private:
+    using Statement = Owned<sqlite3_stmt, sqlite3_finalize>;
+
+    void prepareToWrite() {
+        execute("PRAGMA journal_mode = WAL");
+        execute("CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID");
+        put_ = prepare("INSERT OR REPLACE INTO store VALUES (?, ?)");
+        erase_ = prepare("DELETE FROM store WHERE key = ?");
+        mergeLogOnClose(true);
+    }
+
+    void mergeLogOnClose(bool merges) {
+        sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, merges ? 0 : 1, nullptr);
+    }
+
+    int check(int result) const {
+        if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
+        throw SqliteError{result, sqlite3_errmsg(database_.get())};
+    }
+
+    void execute(const char* sql) { check(sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr)); }
+
+    Statement prepare(const char* sql) {
+        sqlite3_stmt* statement = nullptr;
+        check(sqlite3_prepare_v2(database_.get(), sql, -1, &statement, nullptr));
+        return Statement(statement);
+    }
+
+    /// True when it gave a row.
+    bool step(sqlite3_stmt* statement) { return check(sqlite3_step(statement)) == SQLITE_ROW; }
+
+    void bind(sqlite3_stmt* statement, int index, const std::string& text) {
+        check(sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC));
+    }
+
+    static std::string column(sqlite3_stmt* row, int index) {
+        const auto* text = sqlite3_column_text(row, index);
+        return {text, text + sqlite3_column_bytes(row, index)};
+    }
+
+    Owned<sqlite3, sqlite3_close> database_;
+    Statement put_;
+    Statement erase_;
+};
+
+SqliteStore::SqliteStore(const std::string& folder) : path_(folder + "/store.db") {}
+
+SqliteStore::~SqliteStore() = default;
+
+SqliteStore::Values SqliteStore::load() {
+    connection_.reset();
+    if (!isThere(path_)) return {};
+    try {
+        connection_ = std::make_unique<Connection>(path_);
+        return connection_->readAll();
+    } catch (const SqliteError& error) {
+        connection_.reset();
+        if (!error.meansUnreadableFile()) throw Fatal("cannot open " + path_ + ": " + error.message);
+        setAside();
+        return {};
+    }
+}
+
+void SqliteStore::setAside() {
+    std::string refuge;
+    for (int number = 1; refuge.empty() || isThere(refuge); ++number) {
+        refuge = path_ + ".unreadable-" + std::to_string(number);
+    }
+    std::error_code error;
+    if (isThere(path_ + logSuffix)) fs::rename(path_ + logSuffix, refuge + logSuffix, error);
+    if (!error) fs::rename(path_, refuge, error);
+    if (error) throw Fatal("cannot read " + path_ + ", nor set it aside: " + error.message());
+    troubles_.push_back({StoreTrouble::SetAside, "the saved game could not be read and is kept as " + refuge});
+}
+
+bool SqliteStore::commit(const Changes& changes) {
+    try {
+        if (!connection_) connection_ = std::make_unique<Connection>(path_);
+        connection_->write(changes);
+        failing_ = false;
+    } catch (const SqliteError& error) {
+        if (!failing_) troubles_.push_back({StoreTrouble::CannotSave, "cannot save to " + path_ + ": " + error.message});
+        failing_ = true;
+    }
+    return !failing_;
+}
+
+}  // namespace dunmarrow::desktop

@@ -1,0 +1,89 @@
+#include "support/Process.h"
+
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "drive/TemporaryFolder.h"
+
+namespace dunmarrow {
+namespace {
+
+[[noreturn]] void become(const std::vector<std::string>& command, const std::string& output) {
+    constexpr int notFound = 127;
+    const int file = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    dup2(file, STDOUT_FILENO);
+    dup2(file, STDERR_FILENO);
+
+    std::vector<char*> arguments;
+    for (const std::string& word : command) {
+        arguments.push_back(const_cast<char*>(word.c_str()));
+    }
+    arguments.push_back(nullptr);
+    execvp(arguments[0], arguments.data());
+    std::perror(arguments[0]);
+    std::_Exit(notFound);
+}
+
+/// An exception must not carry the child back into the parent's test.
+[[noreturn]] void liveAsChild(const std::function<void()>& body) noexcept {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    body();
+    std::fflush(nullptr);
+    std::_Exit(EXIT_SUCCESS);
+}
+
+}  // namespace
+
+Process::Process(const std::function<void()>& body) {
+    std::fflush(nullptr);
+    id_ = fork();
+    if (id_ < 0) throw std::runtime_error("cannot start a process");
+    if (id_ == 0) liveAsChild(body);
+}
+
+Process::Process(const std::vector<std::string>& command, const std::string& output)
+    : Process([&] { become(command, output); }) {}
+
+Process::~Process() {
+    signal(SIGKILL);
+    wait();
+}
+
+void Process::signal(int number) const {
+    if (!status_) kill(id_, number);
+}
+
+int Process::wait() {
+    if (!status_) {
+        int how = 0;
+        waitpid(id_, &how, 0);
+        status_ = WIFEXITED(how) ? WEXITSTATUS(how) : 128 + WTERMSIG(how);
+    }
+    return *status_;
+}
+
+Outcome runToEnd(const std::vector<std::string>& command) {
+    const drive::TemporaryFolder folder;
+    const int status = Process(command, folder / "printed").wait();
+    return {status, readFile(folder / "printed")};
+}
+
+std::string readFile(const std::string& path) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(path, std::ios::binary).rdbuf();
+    return bytes.str();
+}
+
+void writeFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+}  // namespace dunmarrow

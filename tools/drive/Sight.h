@@ -1,0 +1,35 @@
+/// What a player can make out on the screen, found without drawing it.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Button.h"
+
+namespace dunmarrow::drive {
+
+/// Every node that is shown and not scaled to nothing, in the scene and above it.
+void forEachShownNode(const std::function<void(engine::Node&)>& visit);
+
+/// The first shown node of a class, or null.
+template <class T>
+T* findShown() {
+    T* found = nullptr;
+    forEachShownNode([&found](engine::Node& node) {
+        if (!found) found = dynamic_cast<T*>(&node);
+    });
+    return found;
+}
+
+/// From the top, then from the left.
+std::vector<std::string> visibleTexts();
+/// A line break on the screen counts as a space.
+bool showsText(const std::string& part);
+
+/// The buttons that a tap on their middle would reach, from the top, then from the left.
+/// With a `picture`, only those whose normal picture it is.
+std::vector<engine::Button*> tappableButtons(const std::string& picture = {});
+engine::Vec2 middleOf(const engine::Node& node);
+
+}  // namespace dunmarrow::drive

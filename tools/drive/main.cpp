@@ -1,0 +1,35 @@
+#include <fstream>
+#include <iostream>
+
+#include <CLI/App.hpp>
+
+#include "drive/Session.h"
+
+using namespace dunmarrow;
+
+int main(int argc, char** argv) {
+    drive::Settings settings;
+    settings.ownsProcess = true;
+    std::string scriptFile;
+    const auto addOptions = [&](CLI::App& parser) {
+        parser.add_option("--seed", settings.seed, "The seed of all chance (1)")->type_name("N");
+        parser.add_option("--time", settings.time, "The wall clock at the start (now)")->type_name("EPOCH");
+        parser.add_option("SCRIPT", scriptFile, "One command a line (standard input)")->type_name("");
+        parser.footer("Commands:\n" + drive::listCommands());
+    };
+    if (const auto status = desktop::readCommandLine(argc, argv, "dunmarrow-drive", "Plays Dunmarrow from a script.",
+                                                     settings, addOptions)) {
+        return *status;
+    }
+
+    try {
+        const bool piped = scriptFile.empty();
+        std::ifstream file(scriptFile);
+        if (!piped && !file) throw drive::Failure("cannot read " + scriptFile);
+        drive::Session(settings, std::cout).runScript(piped ? std::cin : file, piped ? "stdin" : scriptFile);
+        return EXIT_SUCCESS;
+    } catch (const std::runtime_error& failure) {
+        std::cerr << "dunmarrow-drive: " << failure.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
