@@ -79,7 +79,8 @@ private:
 
 void registerScripts(const char* suite, const fs::path& folder) {
     std::error_code noSuchFolder;
-    for (const fs::path file : fs::directory_iterator(folder, noSuchFolder)) {
+    for (const auto& entry : fs::directory_iterator(folder, noSuchFolder)) {
+        const fs::path& file = entry.path();
         if (file.extension() != ".drive") continue;
         std::string name = file.stem();
         std::ranges::replace(name, '-', '_');

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "engine/services/Device.h"
 #include "framework/AudioManager.h"
 #include "scenes/launch/SpriteSheets.h"
 

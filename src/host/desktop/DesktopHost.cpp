@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include "host/desktop/Notice.h"
+#include "host/desktop/Owned.h"
 
 namespace dunmarrow::desktop {
 

@@ -1,6 +1,7 @@
 #include "host/desktop/Notice.h"
 
 #include "engine/graphics/DrawNode.h"
+#include "engine/scene/Director.h"
 #include "framework/ui/Ui.h"
 
 namespace dunmarrow::desktop {
