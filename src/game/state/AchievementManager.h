@@ -10,8 +10,6 @@
 
 namespace dunmarrow {
 
-class GameManager;
-
 class AchievementManager {
 public:
     using AchievementType = GameConstant::AchievementType;
@@ -47,7 +45,6 @@ private:
     AchievementManager() = default;
     void saveCounter(AchievementType type) const;
 
-    GameManager* game_ = nullptr;
     std::vector<AchievementData> rows_;
     std::array<int, GameConstant::ACHIEVEMENT_TYPE_TOTAL> counts_{};
     TrillionNumber mostMoney_;

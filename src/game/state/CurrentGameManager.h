@@ -91,7 +91,7 @@ public:
     void updateRoute(GameConstant::BuffType kind, int amount);
     void updateRoute(GameConstant::BuffType kind, const std::string& coins);
     /// GameManager::addMonsterKillCount calls this itself.
-    void logMonsterKill();
+    void logMonsterKill(int remaining) { undoLog_.addKill(remaining); }
     /// Takes the log back, before the stage is resumed.
     void loadRouteData() { undoLog_.undo(); }
 
@@ -111,7 +111,6 @@ private:
     CurrentGameManager() = default;
 
     std::vector<CurrentBlockData> blocksHolding(GameConstant::BlockEventType type) const;
-    void forgetRun();
 
     GameManager* game_ = nullptr;
     int tutorialStep_ = 0;

@@ -2,6 +2,7 @@
 /// the game through it. A setter saves its value at once, unless it is defined here or says otherwise.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -89,7 +90,7 @@ public:
     static constexpr int bonusRoomTurns = 3;
     static constexpr int allMenus = -1;
 
-    // ---- The instance and the scenes (GameManager.cpp)
+    // ---- The instance and the scenes (manager/GameManager.cpp)
 
     static GameManager* getInstance();
     MonsterManager* getMonsterManager() const { return monsters_.get(); }
@@ -112,7 +113,7 @@ public:
     RouteState& routeState() { return route_; }
     DebugSwitches& debugSwitches() { return debug_; }
 
-    // ---- Attack and the effects of the collection (GameManagerPower.cpp)
+    // ---- Attack (GameManagerPower.cpp)
 
     AttackParts getAttackParts(CharacterType type) const;
     TrillionNumber getHeroTotalAtk(CharacterType type) const { return getAttackParts(type).total; }
@@ -144,6 +145,8 @@ public:
     float calCritcalDmg() const;
     int getContinueAtkCount() const;
     void setContinueAtkCount(int count);
+
+    // ---- The effects of the collection (GameManagerEffects.cpp)
 
     float getEquipValue(HeroEquip kind) const;
     float getGachaValue(HeroGacha item) const;
@@ -309,7 +312,8 @@ public:
     void deductMonsterSpawnCount() { --monsterSpawnCount_; }
     /// Also lowers the floor's remaining count, and enters the kill in the undo log.
     void addMonsterKillCount();
-    void undoMonsterKill();
+    /// Takes a kill back and puts the remaining count where it was.
+    void undoMonsterKill(int remaining);
     void addBossKillCount();
     void addMonsterCD(int turns);
     int getTotalMonsterKill() const { return totalKills_; }
@@ -426,6 +430,8 @@ private:
     GameScene* runningStage() const;
     void showCoinLoss(const TrillionNumber& amount) const;
     void resetForNextRun();
+    /// How many of `wanted` go into `room`.
+    static int fitting(int wanted, int room) { return std::max(0, std::min(wanted, room)); }
 
     PanelManager* board_ = nullptr;
     std::unique_ptr<MonsterManager> monsters_;

@@ -10,8 +10,6 @@
 
 namespace dunmarrow {
 
-class GameManager;
-
 class QuestManager {
 public:
     using QuestType = GameConstant::QuestType;
@@ -55,10 +53,11 @@ public:
     /// Those that are open on that day.
     std::vector<DAY_QUEST> getDayQuest(int day) const;
     int getMyArea() const;
-    int getMyDay() const { return day_; }
+    int getMyDay() const;
     void setDay(int day);
-    void addDay(int days) { setDay(day_ + days); }
-    void deductDay(int days) { setDay(day_ - days); }
+    void addDay(int days) { setDay(getMyDay() + days); }
+    void deductDay(int days) { setDay(getMyDay() - days); }
+    /// A new login day.
     void dialyQuestUpdate();
 
     // ---- Rewards. A claim returns the text of what was given; a second one gives nothing and returns no text.
@@ -78,8 +77,6 @@ private:
     void restart(bool done);
     void saveCounter(QuestType type, CharacterType character) const;
 
-    GameManager* game_ = nullptr;
-    int day_ = 0;
     std::vector<DAY_QUEST> calendar_;
     /// By type, then by class. A type that does not tell classes apart uses the first alone.
     std::array<std::array<int, GameConstant::CHARACTER_TYPE_TOTAL>, GameConstant::QUEST_TYPE_TOTAL> counts_{};

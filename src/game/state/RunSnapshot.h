@@ -1,6 +1,7 @@
 /// A board as it is stored. The preset boards of the tutorial and the loading screen are written the same way.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,19 +38,20 @@ struct CurrentMonsterData {
 };
 
 struct RunSnapshot {
+    /// Far beyond any real party: a larger stored number is damage.
+    static constexpr int maxFellows = 9999;
+
     int heroLocation = -1;
     int monsterSpawnCount = 0;
     std::vector<CurrentBlockData> blocks;
     std::vector<GameConstant::CharacterType> fellows;  ///< In walking order.
     std::vector<CurrentMonsterData> monsters;
 
-    static RunSnapshot load();
+    /// Nothing unless a board with this many rows can be built from what is stored.
+    static std::optional<RunSnapshot> load(int rows);
     void save() const;
     /// Stores that there is no board.
     static void erase();
-
-    /// Whether a board with this many rows can be built from it.
-    bool fits(int rows) const;
 };
 
 }  // namespace dunmarrow

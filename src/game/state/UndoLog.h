@@ -11,13 +11,12 @@ namespace dunmarrow {
 
 class UndoLog {
 public:
-    /// The kinds of entry are those of the items, and these two. The numbers are stored.
-    enum Extra { ShieldUsed = 100, MonsterKilled = 101 };
-
     void beginRoute();
     void beginAttack();
     /// `amount` is decimal digits, with a sign for steps lost.
-    void add(int kind, const std::string& amount);
+    void add(GameConstant::BuffType kind, const std::string& amount);
+    /// A kill, with the floor's remaining count before it.
+    void addKill(int remaining);
     /// Runs `change` and logs its net effect, whatever `change` logs on its own.
     void addEffectOf(const std::function<void()>& change);
 
