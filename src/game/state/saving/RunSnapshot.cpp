@@ -50,10 +50,10 @@ void visitValues(auto& snapshot, int cells, auto& visitor) {
         visitor.number(key("CURRENT_TARGET_MONSTER_REGENERATE_COUNT_ID"), monster.regenerateCount, smallNumber);
         visitor.digits(key("CURRENT_TARGET_MONSTER_CURRENT_HP_ID"), monster.hp);
         visitor.digits(key("CURRENT_TARGET_MONSTER_MAX_HP_ID"), monster.maxHp);
-        visitor.picture(key("CURRENT_TARGET_MONSTER_IMG_BG_ID"), monster.backgroundImage);
-        visitor.picture(key("CURRENT_TARGET_MONSTER_MAIN_BG_ID"), monster.mainImage);
-        visitor.picture(key("CURRENT_TARGET_MONSTER_HP_IMG_ID"), monster.hpImage);
-        visitor.picture(key("CURRENT_TARGET_MONSTER_HP_BAR_ID"), monster.hpBarImage);
+        visitor.text(key("CURRENT_TARGET_MONSTER_IMG_BG_ID"), monster.backgroundImage);
+        visitor.text(key("CURRENT_TARGET_MONSTER_MAIN_BG_ID"), monster.mainImage);
+        visitor.text(key("CURRENT_TARGET_MONSTER_HP_IMG_ID"), monster.hpImage);
+        visitor.text(key("CURRENT_TARGET_MONSTER_HP_BAR_ID"), monster.hpBarImage);
     }
 }
 
@@ -61,7 +61,7 @@ struct Writer {
     void number(const std::string& key, int value, stored::Range) { stored::save(key, value); }
     void size(const std::string& key, const auto& list, stored::Range) { stored::save(key, int(list.size())); }
     void digits(const std::string& key, const std::string& text) { stored::save(key, text); }
-    void picture(const std::string& key, const std::string& name) { stored::save(key, name); }
+    void text(const std::string& key, const std::string& text) { stored::save(key, text); }
 };
 
 struct Reader {
@@ -80,20 +80,8 @@ struct Reader {
         list.resize(require(stored::findInt(key, range)));
     }
     void digits(const std::string& key, std::string& text) { text = require(stored::findBig(key)).toString(); }
-    void picture(const std::string& key, std::string& name) {
-        name = stored::loadText(key);
-        damaged |= !name.ends_with(".png");
-    }
+    void text(const std::string& key, std::string& text) { text = stored::loadText(key); }
 };
-
-bool isSound(const CurrentBlockData& block) {
-    return block.eventType != BLOCK_EVENT_TYPE_ROADBLOCK || block.roadBlockId >= 0;
-}
-
-bool isSound(const CurrentMonsterData& monster, Grid grid) {
-    const TrillionNumber maxHp(monster.maxHp);
-    return maxHp > 0 && TrillionNumber(monster.hp) <= maxHp && grid.fits(monster.sizeType, monster.location);
-}
 
 }  // namespace
 
@@ -102,10 +90,8 @@ std::optional<RunSnapshot> RunSnapshot::load(int rows) {
     RunSnapshot snapshot;
     Reader reader;
     visitValues(snapshot, grid.cellCount(), reader);
-    const bool sound = !reader.damaged &&
-                       std::ranges::all_of(snapshot.blocks, [](const auto& block) { return isSound(block); }) &&
-                       std::ranges::all_of(snapshot.monsters, [&](const auto& monster) { return isSound(monster, grid); });
-    if (!sound) return std::nullopt;
+    const auto isOnBoard = [grid](const auto& monster) { return grid.fits(monster.sizeType, monster.location); };
+    if (reader.damaged || !std::ranges::all_of(snapshot.monsters, isOnBoard)) return std::nullopt;
     return snapshot;
 }
 
