@@ -195,6 +195,13 @@ void CurrentGameManager::rememberCurrentStage(PanelType type, const std::vector<
     undoLog_.clear();
 }
 
+void CurrentGameManager::rememberRecruit(CharacterType type) {
+    std::optional<RunSnapshot> board = RunSnapshot::load(game_->getmyMapSetUp().rows);
+    if (!board) return;
+    board->fellows.insert(board->fellows.begin(), type);
+    board->save();
+}
+
 void CurrentGameManager::loadCurrentStage() {
     if (!inGame_) return;
     if (std::optional<RunSnapshot> snapshot = loadResumableBoard()) {
