@@ -5,6 +5,7 @@
 
 #include "engine/services/Device.h"
 #include "framework/AudioManager.h"
+#include "framework/Game.h"
 #include "scenes/launch/SpriteSheets.h"
 
 namespace dunmarrow {
@@ -35,6 +36,7 @@ SceneTest::SceneTest(const drive::Settings& settings) : GameTest(settings) {
     const bool wide = settings.screen.height * design.width < settings.screen.width * design.height;
     director().createView({});
     director().setDesignResolution(design, wide ? ResolutionPolicy::FixedHeight : ResolutionPolicy::FixedWidth);
+    Game::getInstance();
     files().addSearchPath("artworks");
     AudioManager::getInstance()->loadConfigFile("config/config_sound.json");
     loadSpriteSheets(deviceLanguage());
