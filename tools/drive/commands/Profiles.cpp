@@ -1,5 +1,6 @@
 /// Prepared saves. They are written key by key, since the game's managers must not wake before the launch.
 #include "drive/Session.h"
+#include "engine/services/Store.h"
 #include "game/state/GameManager.h"
 #include "game/state/saving/Stored.h"
 
@@ -9,6 +10,7 @@ namespace {
 using namespace GameConstant;
 
 void storeGraduate() {
+    store().setInt("KEY_USER_CONSENT", 1);
     stored::save("IS_OP_FINISHED_KEY", true);
     stored::save("IS_IN_TUTORAIL", false);
     stored::save("USER_NOTIFICATION_KEY", true);

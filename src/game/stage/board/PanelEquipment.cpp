@@ -55,7 +55,7 @@ void Panel::equipSwordEffect(Monster* monster, bool last) {
         const float dying = slayMonster(monster);
         if (last) seconds += dying;
     }
-    // No walk is under way whose undo could take a kill and its drops back, so the board is stored along with them.
+    // A resumed turn does not begin with the sword again, so its blow is stored at once.
     rememberBoard();
 
     swordTargets_.pop_front();

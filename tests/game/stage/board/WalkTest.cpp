@@ -1,0 +1,117 @@
+#include "game/stage/StageTest.h"
+#include "game/stage/board/LoadingPanel.h"
+
+namespace dunmarrow {
+namespace {
+
+using testing::ElementsAre;
+using Walk = StageTest;
+
+std::vector<int> partyCells() {
+    std::vector<int> cells;
+    for (const Character* member : rules().getMyCharaList()) {
+        cells.push_back(member->getLocation());
+        EXPECT_LT(member->getPosition().distance(rules().getPanelBlockPos(cells.back())), 0.1f) << cells.back();
+    }
+    return cells;
+}
+
+int nodesOnBoard() {
+    int count = 0;
+    board().forEachInDrawOrder([&](Node&) { ++count; });
+    return count;
+}
+
+/// Until the walk is over and the monster has counted down, but before the party gathers.
+void untilMonsterStirs(TestSession& session) {
+    session.waitUntil([] { return monster().getAttkCD() < 2; }, "the monster's turn");
+}
+
+TEST_F(Walk, ItemsOnTheRouteTakeEffectAndLeaveNothingBehind) {
+    enter(2);
+    game().setCoin(0);
+    layOut(0, {33});
+    const int bare = nodesOnBoard();
+    layOut(
+        0, {33},
+        {itemRecord(1, BUFF_TYPE_MONEY_MEDIUM), itemRecord(2, DEBUFF_TYPE_MONEY_SMALL), itemRecord(3, BUFF_TYPE_ATTACK),
+         itemRecord(4, DEBUFF_TYPE_SHOE), itemRecord(5, BUFF_TYPE_HERO_TRAP), itemRecord(6, BUFF_TYPE_TREASURE_KEY)});
+    drive("route 0 1 2 3 4 5 6\nuntil turn");
+
+    EXPECT_EQ(game().getCoin().toString(), "145");
+    EXPECT_EQ(game().getTotalAtkItem(), 6);
+    EXPECT_EQ(board().getStepsLeft(), 4);
+    EXPECT_EQ(game().getHeart(), 2);
+    EXPECT_EQ(game().getTreasureKey(), 1);
+    EXPECT_EQ(nodesOnBoard(), bare);
+}
+
+TEST_F(Walk, FellowsFollowInLineMakeRoomForARecruitAndGather) {
+    enter(1);
+    layOut(0, {33}, {{3, BLOCK_EVENT_TYPE_BUNNY_BONUS_FELLOW, BUFF_TYPE_TOTAL, CHARACTER_TYPE_NINJA, -1}});
+    drive("route 0 1 2 3 4 11");
+    untilMonsterStirs(session);
+    EXPECT_THAT(partyCells(), ElementsAre(11, 4, 3, 2));
+    EXPECT_THAT(drive("board"), testing::HasSubstr("fellows: 7 1 2"));
+
+    drive("until turn");
+    EXPECT_THAT(partyCells(), ElementsAre(11, 11, 11, 11));
+}
+
+TEST_F(Walk, TheLineClosesBehindAFallenFellow) {
+    enter(1);
+    for (int extra = 0; extra < 2; ++extra) {
+        rules().createFellow(0, CHARACTER_TYPE_WIZARD, true, false);
+    }
+    layOut(0, {33});
+    drive("route 0 1 2 3 4 5 6");
+    session.waitUntil([] { return rules().getMyHero()->getLocation() == 5; }, "the fifth step");
+    drive("wait 0.1");
+    rules().killRandomFellow(1);
+    untilMonsterStirs(session);
+    EXPECT_THAT(partyCells(), ElementsAre(6, 5, 4, 3));
+}
+
+TEST_F(Walk, ASnareEndsTheWalk) {
+    enter(1);
+    // Each one misses a fifth of the time.
+    layOut(0, {33},
+           {itemRecord(1, BUFF_TYPE_MOVE_END), itemRecord(2, BUFF_TYPE_MOVE_END), itemRecord(3, BUFF_TYPE_MOVE_END),
+            itemRecord(4, BUFF_TYPE_MOVE_END)});
+    drive("route 0 1 2 3 4 5 6\nuntil turn");
+    EXPECT_LE(rules().getMyHero()->getLocation(), 4);
+}
+
+TEST_F(Walk, TheShieldStopsOneTrapAndGoesWithItsBook) {
+    game().addEquip(SHIELD_BOOK);
+    enter(1);
+    layOut(0, {33}, {itemRecord(1, BUFF_TYPE_HERO_TRAP), itemRecord(2, BUFF_TYPE_HERO_TRAP)});
+    drive("route 0 1 2\nuntil turn");
+    EXPECT_EQ(game().getHeart(), 2);
+    EXPECT_EQ(game().getEquipCount(SHIELD_BOOK), 0);
+    EXPECT_THAT(partyCells(), ElementsAre(2, 2, 2));
+
+    rules().setShield(true);
+    enter(2);
+    EXPECT_FALSE(rules().hasShield());
+}
+
+TEST_F(Walk, TheLoadingBoardChangesNothingAndLeaksNothingIntoTheNextWalk) {
+    game().addEquip(SHIELD_BOOK);
+    const TrillionNumber coins = game().getCoin();
+    drive("until button title/btn_start_off.png\ntap title/btn_start_off.png\nuntil scene loading");
+    const Hero* hero = drive::findShown<LoadingPanel>()->getmyHero();
+    session.waitUntil([&] { return hero->getLocation() == 6; }, "the far end");
+    drive("until scene map");
+    EXPECT_EQ(game().getCoin(), coins);
+    EXPECT_EQ(game().getHeart(), 3);
+    EXPECT_EQ(game().getEquipCount(SHIELD_BOOK), 1);
+
+    enter(1);
+    layOut(0, {33}, {itemRecord(1, BUFF_TYPE_ATTACK)});
+    drive("route 0 1 2 3\nwait 0.7");
+    EXPECT_EQ(game().routeState().itemsTaken, 1);
+}
+
+}  // namespace
+}  // namespace dunmarrow
