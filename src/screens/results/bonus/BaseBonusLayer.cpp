@@ -1,6 +1,5 @@
 #include "screens/results/bonus/BaseBonusLayer.h"
 
-#include "engine/graphics/DrawNode.h"
 #include "framework/AudioManager.h"
 #include "framework/ui/Ui.h"
 #include "game/stage/scene/GameScene.h"
@@ -11,8 +10,6 @@ namespace {
 
 constexpr float textSize = 24;
 constexpr float fadeSeconds = 0.2f;
-constexpr float stripHeight = 241;
-constexpr int stripZ = 20;
 
 }  // namespace
 
@@ -24,11 +21,10 @@ BaseBonusLayer::BaseBonusLayer(const Host& host)
 
 void BaseBonusLayer::setup() {
     addTouchBlocker(this);
+    addBackdrop(this, 255);
     background_ = placeSprite("bonus/bg_bonusroom.png", this, Anchor::Middle, {});
     const float middle = background_->getWidth() / 2;
-    place(make<DrawNode>(), background_, Anchor::BottomLeft, {middle - getWidth() / 2, 0}, stripZ)
-        ->drawRect({{}, {getWidth(), stripHeight}}, Color::Black);
-    placeSprite("char/00_back.png", background_, Anchor::MiddleBottom, {middle, 210});
+    placeSprite("char/00_back.png", background_, Anchor::MiddleBottom, {middle, 244});
     hostSprite_ = placeSprite(host_.picture, background_, Anchor::MiddleBottom, {});
     seatHost();
     setupBubble();
@@ -46,8 +42,7 @@ void BaseBonusLayer::setupBubble() {
 }
 
 void BaseBonusLayer::setupOffer() {
-    offerFrame_ =
-        placeSprite("frame_text.png", background_, Anchor::MiddleBottom, {background_->getWidth() / 2, 17}, stripZ + 1);
+    offerFrame_ = placeSprite("frame_text.png", background_, Anchor::MiddleBottom, {background_->getWidth() / 2, 17});
     const Size size = offerFrame_->getContentSize();
     place(makeLabel(localized(host_.offerKey), textSize), offerFrame_, Anchor::TopLeft, {26, size.height - 24})
         ->setLineHeight(28);

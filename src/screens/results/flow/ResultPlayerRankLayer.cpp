@@ -39,7 +39,7 @@ ResultPlayerRankLayer* ResultPlayerRankLayer::create() {
 
 void ResultPlayerRankLayer::setup() {
     background_ = placeSprite("select/result/bg_playerRank_process.png", this, Anchor::Middle, {});
-    rankLabel_ = place(makeLabel("", 24), background_, Anchor::TopLeft, {56, background_->getHeight() - 39});
+    rankLabel_ = place(makeLabel("", 24), background_, Anchor::TopLeft, {56, background_->getHeight() - 26});
     gainedValue_ = addExpRow("RESULT_EXP_GET", 189);
     neededValue_ = addExpRow("RESULT_EXP_NEED_NEXT_RANK", 158);
     setupBar();

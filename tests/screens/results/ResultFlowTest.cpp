@@ -1,0 +1,151 @@
+#include <set>
+
+#include "game/state/GameManager.h"
+#include "game/state/PlayerRankManager.h"
+#include "game/state/SaveLoadManager.h"
+#include "screens/menus/collection/EquipGachaContentInfo.h"
+#include "screens/results/flow/GachaOffer.h"
+#include "screens/results/flow/GameResultLayer.h"
+#include "screens/results/flow/ResultProgress.h"
+#include "support/Device.h"
+
+namespace dunmarrow {
+namespace {
+
+using namespace GameConstant;
+
+constexpr const char* takeButton = "result/btn_choose_get_off.png";
+
+/// Enough for two ranks (50 and 100), with 10 left over.
+constexpr const char* lostRun = R"(
+    profile graduate
+    set RESULT_IS_OPEN_KEY 1
+    set RESULT_STAGE_KEY 1
+    set RESULT_EXP_KEY 160
+    set RESULT_COIN_KEY 160
+    set GAME_DIAMON_KEY 0
+    set GAME_TICKET_KEY 0
+    set GAME_FIRST_TIME_GET_UPGRADE_TICKET_KEY 0
+)";
+
+constexpr const char* toTheMap = R"(
+    launch
+    until button title/btn_start_off.png
+    tap title/btn_start_off.png
+    until scene map
+)";
+
+bool isResultWaiting() {
+    return SaveLoadManager::getInstance()->getResultData().isOpen;
+}
+
+void waitForResult(TestSession& session) {
+    session.waitUntil([] { return drive::findShown<GameResultLayer>() != nullptr; }, "the result");
+}
+
+void tapThroughResult(TestSession& session) {
+    session.waitUntil(
+        [&] {
+            for (const char* picture : {takeButton, "select/result/btn_ok_off.png"}) {
+                const auto buttons = drive::tappableButtons(picture);
+                if (!buttons.empty()) session.tap(drive::middleOf(*buttons.front()));
+            }
+            return !isResultWaiting();
+        },
+        "the result's end");
+}
+
+void expectPaidOnce() {
+    const GameManager* game = GameManager::getInstance();
+    int treasures = 0;
+    for (HeroGacha item : each(GACHA_TOTAL))
+        treasures += game->getGachaCount(item);
+
+    EXPECT_EQ(PlayerRankManager::getInstance()->getmyRank(), 2);
+    EXPECT_EQ(PlayerRankManager::getInstance()->getmyExp(), 10);
+    EXPECT_EQ(treasures, 2);
+    EXPECT_EQ(game->getDiamon().toString(), "10");
+    EXPECT_EQ(game->getUpgradeTicket(), 1);
+    EXPECT_EQ(ResultProgress::getMaxCanChooseGacha(), ResultProgress::picksNotCounted);
+}
+
+TEST(ResultFlow, PaysOnceWhenKilledAfterEveryWrite) {
+    Device device;
+    device.drive(lostRun);
+
+    std::set<std::string> stepsResumed;
+    for (int life = 0; life == 0 || (device.wasKilled() && !HasFailure()); ++life) {
+        ++device.settings.seed;
+        ASSERT_LT(life, 20) << "the flow makes no progress";
+        stepsResumed.insert(device.live([](TestSession& session) {
+            session.drive(toTheMap);
+            session.out() << ResultProgress::loadResultFlow() << std::endl;
+            if (!isResultWaiting()) return expectPaidOnce();
+
+            waitForResult(session);
+            session.drive("kill after-commits 1");
+            tapThroughResult(session);
+            session.wait(1);
+        }));
+    }
+    EXPECT_EQ(stepsResumed, (std::set<std::string>{"0", "1", "2", "3", "4", "5"}));
+}
+
+TEST(ResultFlow, PaysOnceWhateverIsStored) {
+    for (const char* damage : {
+             "",
+             "set RESULT_FLOW_KEY 99",
+             "set RESULT_FLOW_KEY 2\n set RESULT_HAVE_THREE_RANDOM_GACHA_RECORD_KEY 1",
+             "set RESULT_FLOW_KEY 2\n set RESULT_GACHA_MAX_CHOOSE_KEY 9999\n set RESULT_GACHA_ALREADY_CHOOSE_KEY 9999",
+         }) {
+        SCOPED_TRACE(damage);
+        Device().live([&](TestSession& session) {
+            for (const char* script : {lostRun, damage, toTheMap})
+                session.drive(script);
+            tapThroughResult(session);
+            expectPaidOnce();
+            session.drive("until button select/select_next.png");
+        });
+    }
+}
+
+TEST(ResultFlow, ARestartDoesNotDealNewCards) {
+    const auto readCards = [](TestSession& session) {
+        session.drive(toTheMap);
+        session.drive(std::string("until button ") + takeButton);
+        for (const Button* button : drive::tappableButtons(takeButton)) {
+            session.press(drive::middleOf(*button) + Vec2{0, 165});
+            session.wait(0.5);
+            EXPECT_TRUE(drive::findShown<EquipGachaContentInfo>());
+            session.drive("texts\n release\n wait 0.5");
+        }
+    };
+    Device device;
+    device.drive(std::string(lostRun) + "set RESULT_FLOW_KEY 2");
+    const std::string first = device.live(readCards);
+    ++device.settings.seed;
+    EXPECT_EQ(device.live(readCards), first);
+}
+
+using GachaCards = SceneTest;
+
+TEST_F(GachaCards, NeverLookAlikeEvenWhenEveryFellowIsOwned) {
+    for (HeroGacha fellow : each(GACHA_UNLOCK_MONSTER_HP_DOWN_BOOK)) {
+        GameManager::getInstance()->setGachaCount(fellow, totalGacha[fellow].maxCount);
+    }
+    std::set<int> ticketCounts;
+    for (int deal = 0; deal < 200; ++deal) {
+        ResultProgress::saveOfferedGacha({});
+        std::set<std::string> icons;
+        for (const RewardData& card : dealGachaCards()) {
+            icons.insert(card.getIcon());
+            EXPECT_NE(totalGacha[card.id].rarity, RARITY_RARE);
+            if (card.isTickets()) ticketCounts.insert(card.count);
+        }
+        ASSERT_EQ(icons.size(), 3u);
+    }
+    EXPECT_EQ(ticketCounts, (std::set{2, 3}));
+}
+
+}  // namespace
+}  // namespace dunmarrow
