@@ -29,12 +29,12 @@ struct PaperHost final : System, Graphics, Fonts, AudioDevice, StoreFile, HttpTr
     }
     ~PaperHost() override { std::filesystem::remove_all(folder); }
 
-    std::optional<Size> createView(const std::string&, const ContextAttributes&) override { return Size{640, 1136}; }
+    std::optional<Size> createView(const std::string&, const ContextAttributes&) override { return screen; }
     std::string packageFolder() const override { return folder; }
     std::string dataFolder() const override { return folder; }
     std::string locale() const override { return localeName; }
-    std::int64_t unixTime() const override { return 0; }
-    bool openUrl(const std::string&) override { return false; }
+    std::int64_t unixTime() const override { return clock; }
+    bool openUrl(const std::string& url) override { return !opened.emplace_back(url).empty(); }
     void log(const std::string&, const std::string&) override {}
 
     std::optional<TextureInfo> loadTexture(const std::string&) override { return TextureInfo{++textures, {100, 40}}; }
@@ -63,10 +63,18 @@ struct PaperHost final : System, Graphics, Fonts, AudioDevice, StoreFile, HttpTr
         return !diskFull;
     }
 
-    void send(HttpRequest request, std::function<void(HttpResponse)> done) override { done({200, request.url}); }
+    void send(HttpRequest request, std::function<void(HttpResponse)> done) override {
+ requests.push_back(request);
+ done(reply.value_or(HttpResponse{200, request.url})); }
 
     std::string folder;
     std::string localeName;
+    std::optional<Size> screen = Size{640, 1136};
+    std::int64_t clock = 0;
+    std::vector<std::string> opened;
+    std::vector<HttpRequest> requests;
+    /// Unless it is set, a request is answered with its own address.
+    std::optional<HttpResponse> reply;
     int textures = 0;
     int unloaded = 0;
     bool diskFull = false;

@@ -1,0 +1,96 @@
+#include "host/jni/JavaPlatform.h"
+
+#include <thread>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/CommonFunction.h"
+
+/// The virtual machine uses segmentation faults for its own ends, and never frees its memory.
+extern "C" const char* __asan_default_options() {
+    return "handle_segv=0:detect_leaks=0";
+}
+
+namespace dunmarrow {
+namespace {
+
+/// A real virtual machine that checks every use of JNI. Whatever it has to say fails the test.
+class Java : public testing::Test {
+protected:
+    explicit Java(const std::string& classPath = DUNMARROW_JAVA_CLASSES) {
+        testing::internal::CaptureStdout();
+        std::string check = "-Xcheck:jni", path = "-Djava.class.path=" + classPath;
+        JavaVMOption options[] = {{check.data()}, {path.data()}};
+        JavaVMInitArgs arguments{JNI_VERSION_1_8, std::size(options), options};
+        JavaVM* machine = nullptr;
+        void* env = nullptr;
+        if (JNI_CreateJavaVM(&machine, &env, &arguments) == JNI_OK) platform_.emplace(machine);
+    }
+    void SetUp() override { ASSERT_TRUE(platform_); }
+    void TearDown() override { EXPECT_EQ(testing::internal::GetCapturedStdout(), ""); }
+
+private:
+    std::optional<jni::JavaPlatform> platform_;
+};
+
+TEST_F(Java, TakesArgumentsOfEveryKind) {
+    bridge().scheduleNotification("天気😀", "", 8, -20, true, 0);
+    bridge().createAdmobBanner(1, "u", {0.5f, 2, 3, 4, 5, 6, 7, 8});
+    bridge().showAlert("a", "b", "c", "d", "e", "f");
+    EXPECT_EQ(bridge().getScheduledNotifications(),
+              "[天気😀, , 8, -20, true, 0][1, u, 0.5, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0][a, b, c, d, e, f]");
+}
+
+TEST_F(Java, GivesResultsOfEveryKindOnAnyThread) {
+    EXPECT_FALSE(bridge().isAppInstalled("other"));
+    EXPECT_EQ(bridge().getMemorySize(), -4096);
+    EXPECT_EQ(bridge().getIDFA(), "天気😀é\uFFFD");
+    std::thread([] { EXPECT_EQ(bridge().getCurrentTime(), 5'000'000'000); }).join();
+    for (int i = 0; i < 200; ++i) {
+        ASSERT_TRUE(bridge().isAppInstalled("天気😀é"));
+    }
+}
+
+TEST_F(Java, AMethodThatIsMissingOrThrowsGivesTheDefault) {
+    EXPECT_EQ(bridge().getPackageName(), "");
+    EXPECT_EQ(bridge().getModelName(), "");
+    EXPECT_EQ(bridge().getOSVersion(), "");
+    EXPECT_FALSE(bridge().isTablet());
+    EXPECT_TRUE(bridge().registerNotification());
+    EXPECT_EQ(bridge().getMemorySize(), -4096);
+}
+
+std::string heard;
+const std::thread::id mainThread = std::this_thread::get_id();
+
+template <char mark>
+void hear() {
+    heard += std::this_thread::get_id() == mainThread ? '?' : mark;
+}
+
+TEST_F(Java, CallsTheNativesFromItsOwnThread) {
+    using Text = const std::string&;
+    bridge().setAdsVideoCallback(hear<'1'>, hear<'2'>, hear<'3'>, nullptr, hear<'5'>);
+    bridge().setAdsInterstitialCallback({}, {}, {}, {}, {});
+    bridge().setCommonCallback([](Text key, Text value) { heard += key + '=' + value + ';'; });
+    bridge().setNetworkCallback([](bool connected, Text text) { heard += connected ? text : "offline"; });
+    bridge().showAnyThinkVideo();
+    EXPECT_EQ(heard, "1235鍵😀=;url");
+    EXPECT_EQ(bridge().getScheduledNotifications(), "[video, true][interstitial, false][common, true][network, true]");
+}
+
+struct JavaWithoutTheClass : Java {
+    JavaWithoutTheClass() : Java("/nonexistent") {}
+};
+
+TEST_F(JavaWithoutTheClass, GivesTheDefaults) {
+    bridge().setCommonCallback(nullptr);
+    EXPECT_EQ(bridge().getCurrentTime(), 0);
+    EXPECT_EQ(bridge().getADID(), "");
+    EXPECT_FALSE(bridge().isAppInstalled("天気😀é"));
+    EXPECT_TRUE(bridge().checkNotificationPermission());
+}
+
+}  // namespace
+}  // namespace dunmarrow

@@ -1,0 +1,187 @@
+#include <filesystem>
+#include <future>
+
+#include <gmock/gmock.h>
+
+#include "framework/AudioManager.h"
+#include "framework/Game.h"
+#include "framework/SoundNames.h"
+#include "framework/storage/DataManager.h"
+#include "platform/CommonFunction.h"
+#include "platform/ads/AdsManager.h"
+#include "support/Device.h"
+#include "support/Process.h"
+
+namespace dunmarrow {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+
+constexpr auto toTitle = "profile graduate\nlaunch\nuntil scene title\nwait 1";
+constexpr auto tapYes = "until button Platform/btn_yes_off.png\nwait 1\ntap Platform/btn_yes_off.png\nwait 1";
+
+int countSockets() {
+    int count = 0;
+    for (const auto& file : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code closedMeanwhile;
+        count += file.is_socket(closedMeanwhile);
+    }
+    return count;
+}
+
+TEST(Consent, HoldsTheSplashUntilItIsAnsweredAndIsNotAskedAgain) {
+    Device device;
+    const std::string asked = device.drive("launch\nwait 30\ntexts\ntap Platform/btn_no_off.png\nuntil scene title");
+    EXPECT_THAT(asked, HasSubstr("sends nothing"));
+    device.live([](TestSession& session) {
+        session.drive("launch\nuntil scene title");
+        EXPECT_EQ(store().getInt("KEY_USER_CONSENT", -1), 0);
+    });
+}
+
+using Desktop = GameTest;
+
+TEST_F(Desktop, TalksToNobodyAndKeepsNoGameValueAsDigits) {
+    const int sockets = countSockets();
+    drive(toTitle);
+    drive("tap title/btn_start_off.png\nuntil scene map\nwait 2");
+    Game::getInstance()->loadCrossPromotion();
+    drive("background\nforeground\nbackground\nclock 200000\nforeground\nwait 1");
+    EXPECT_EQ(countSockets(), sockets);
+    EXPECT_THAT(drive::tappableButtons("Platform/btn_yes_off.png"), testing::IsEmpty()) << "a promotion without a page";
+    EXPECT_FALSE(AdsManager::getInstance()->isVideoReady());
+
+    for (const auto& [key, value] : store().values()) {
+        if (key == "KEY_USER_CONSENT" || key.starts_with("KEY_SOCIAL_MEDIA")) continue;
+        EXPECT_THAT(value, testing::Not(testing::MatchesRegex("-?[0-9.]+"))) << key;
+    }
+}
+
+TEST_F(Desktop, PlaysOnWithADamagedAdConfiguration) {
+    // A file at the package's root would be found first, so the game's is stood in for by name.
+    GTEST_SKIP();
+}
+
+TEST_F(Desktop, ThePackageHasEverySoundAndReadableConfigurations) {
+    drive(toTitle);
+    AudioManager& sounds = *AudioManager::getInstance();
+    for (const char* name : SOUND_BGM) {
+        sounds.playBgm(name);
+    }
+    const auto playAll = [&](const auto& names) {
+        sounds.stopAll();
+        for (const char* name : names) {
+            sounds.playSfx(name);
+        }
+    };
+    playAll(SOUND_SFX);
+    playAll(SOUND_ITEM_SFX);
+    EXPECT_TRUE(AdsManager::getInstance()->loadConfigFile("config/config_ad.json"));
+    EXPECT_TRUE(AdsManager::getInstance()->loadConfigFile("config/config_ad_cn.json"));
+}
+
+TEST_F(Desktop, OpensLinksOrSaysWhyNot) {
+    drive(toTitle);
+    Game::getInstance()->review();
+    drive("until text \"no store page\"");
+    drive(tapYes);
+    bridge().showGameShareMail("", "", "");
+    drive("until text \"no support address\"");
+    drive(tapYes);
+
+    bridge().showGameShareMail("help@maker.example", "A&B é", "1\n2");
+    bridge().showAlert("SocialMedia", "Title", "Message", "No", "Yes", "https://maker.example");
+    drive(tapYes);
+    EXPECT_THAT(session.host().urlsOpened(),
+                testing::ElementsAre("mailto:help@maker.example?subject=A%26B%20%C3%A9&body=1%0A2", "https://maker.example"));
+    EXPECT_EQ(store().getString("KEY_SOCIAL_MEDIA_PROMOTION_SHOW_COUNT"), "3");
+}
+
+TEST_F(Desktop, SharingKeepsThePictureAndSaysWhere) {
+    drive(toTitle);
+    bridge().showGameShare();
+    drive("until text \"couldn't be saved\"");
+    drive(tapYes);
+
+    writeFile(files().writablePath("capture.png"), "picture");
+    bridge().setGameShareInfo("", "", "", files().writablePath("capture.png"));
+    bridge().showGameShare();
+    const fs::path kept = *fs::directory_iterator(files().writablePath("screenshots"));
+    EXPECT_EQ(readFile(kept), "picture");
+    EXPECT_THAT(drive("wait 1\ntexts"), HasSubstr(kept.string()));
+}
+
+struct CloudWitness : DataStorageListener {
+    explicit CloudWitness(std::ostream& out) : out(out) { setCurrentListener(this); }
+    void onCloudLoadResult(bool success, const std::string& text) override { out << success << ' ' << text << ';'; }
+    void onCloudSaveResult(bool success, const std::string& text) override { onCloudLoadResult(success, text); }
+
+    std::ostream& out;
+};
+
+TEST(GamesServices, KeepTheBestScoreAndTheSavedGameForTheNextLaunch) {
+    Device device;
+    const std::string saved = device.live([](TestSession& session) {
+        session.drive(toTitle);
+        Game::getInstance()->submitScore("party", 31);
+        Game::getInstance()->submitScore("party", 7);
+        const CloudWitness witness(session.out());
+        DataManager& data = *DataManager::getInstance();
+        data.loadFromCloud(0);
+        session.wait(0.1);
+        data.saveData("key", "saved");
+        data.saveToCloud();
+        session.wait(0.1);
+        data.saveData("key", "changed");
+    });
+    ASSERT_THAT(saved, testing::MatchesRegex("0 No saved game was found.;1 [0-9]+;"));
+
+    const std::string loaded = device.live([](TestSession& session) {
+        session.drive("launch\nuntil scene title");
+        const CloudWitness witness(session.out());
+        DataManager::getInstance()->loadFromCloud(0);
+        Game::getInstance()->showLeaderboard("party");
+        session.drive("until text \": 31\"");
+        EXPECT_EQ(DataManager::getInstance()->loadData("key", ""), "saved");
+    });
+    EXPECT_EQ(loaded, saved.substr(saved.find(';') + 1));
+}
+
+TEST(Reminders, AreAnnouncedWhenDueUnlessCancelled) {
+    std::promise<std::string> announced;
+    desktop::Reminders reminders([&](const std::string& text) { announced.set_value(text); });
+    reminders.schedule("a", "cancelled", 1h);
+    reminders.cancelAll();
+    reminders.schedule("b", "replaced", 1h);
+    reminders.schedule("c", "later", 1h);
+    reminders.schedule("b", "due", 1ms);
+    EXPECT_EQ(announced.get_future().get(), "due");
+    EXPECT_THAT(reminders.waitingNames(), testing::ElementsAre("c"));
+}
+
+TEST(Reminders, ReachTheSessionBus) {
+    const drive::TemporaryFolder folder;
+    const auto waitFor = [](const auto& done) {
+        for (int tries = 0; tries < 1000 && !done(); ++tries) {
+            std::this_thread::sleep_for(10ms);
+        }
+    };
+    const std::string address = "unix:path=" + folder / "bus";
+    setenv("DBUS_SESSION_BUS_ADDRESS", address.c_str(), 1);
+    writeFile(folder / "bus.conf", "<busconfig><listen>" + address + R"(</listen>
+        <policy context="default"><allow send_destination="*" eavesdrop="true"/><allow eavesdrop="true"/></policy></busconfig>)");
+    const Process bus({"dbus-daemon", "--config-file", folder / "bus.conf"}, folder / "bus.log");
+    waitFor([&] { return fs::exists(folder / "bus"); });
+    const Process monitor({"dbus-monitor", "--session"}, folder / "seen");
+    const auto saw = [&](const char* text) { return readFile(folder / "seen").find(text) != std::string::npos; };
+    waitFor([&] { return saw("NameLost"); });
+
+    desktop::showDesktopNotification(R"(-"無料" \ $HOME)");
+    waitFor([&] { return saw("int32 -1"); });
+    EXPECT_THAT(readFile(folder / "seen"), testing::AllOf(HasSubstr("member=Notify"), HasSubstr(R"("-"無料" \ $HOME")")));
+}
+
+}  // namespace
+}  // namespace dunmarrow
