@@ -59,9 +59,20 @@ TEST_F(Desktop, TalksToNobodyAndKeepsNoGameValueAsDigits) {
     }
 }
 
-TEST_F(Desktop, PlaysOnWithADamagedAdConfiguration) {
-    // A file at the package's root would be found first, so the game's is stood in for by name.
-    GTEST_SKIP();
+TEST(AdConfiguration, MayBeMissingOrDamaged) {
+    for (const bool missing : {true, false}) {
+        Device().live([missing](TestSession& session) {
+            const std::string package = files().writablePath("package");
+            fs::copy(session.host().packageFolder(), package, fs::copy_options::recursive);
+            writeFile(package + "/config/config_ad.json", "RZnjEaqoiwM=");
+            if (missing) fs::remove(package + "/config/config_ad.json");
+            files() = Files(package, session.host().dataFolder());
+
+            session.drive(toTitle);
+            session.drive("tap title/btn_start_off.png\nuntil button select/select_next.png");
+            session.drive("tap select/select_next.png\nuntil turn");
+        });
+    }
 }
 
 TEST_F(Desktop, ThePackageHasEverySoundAndReadableConfigurations) {
@@ -94,8 +105,9 @@ TEST_F(Desktop, OpensLinksOrSaysWhyNot) {
     bridge().showGameShareMail("help@maker.example", "A&B é", "1\n2");
     bridge().showAlert("SocialMedia", "Title", "Message", "No", "Yes", "https://maker.example");
     drive(tapYes);
-    EXPECT_THAT(session.host().urlsOpened(),
-                testing::ElementsAre("mailto:help@maker.example?subject=A%26B%20%C3%A9&body=1%0A2", "https://maker.example"));
+    EXPECT_THAT(
+        session.host().urlsOpened(),
+        testing::ElementsAre("mailto:help@maker.example?subject=A%26B%20%C3%A9&body=1%0A2", "https://maker.example"));
     EXPECT_EQ(store().getString("KEY_SOCIAL_MEDIA_PROMOTION_SHOW_COUNT"), "3");
 }
 
@@ -180,7 +192,8 @@ TEST(Reminders, ReachTheSessionBus) {
 
     desktop::showDesktopNotification(R"(-"無料" \ $HOME)");
     waitFor([&] { return saw("int32 -1"); });
-    EXPECT_THAT(readFile(folder / "seen"), testing::AllOf(HasSubstr("member=Notify"), HasSubstr(R"("-"無料" \ $HOME")")));
+    EXPECT_THAT(readFile(folder / "seen"),
+                testing::AllOf(HasSubstr("member=Notify"), HasSubstr(R"("-"無料" \ $HOME")")));
 }
 
 }  // namespace

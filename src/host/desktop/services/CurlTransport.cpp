@@ -1,6 +1,7 @@
 #include "host/desktop/services/CurlTransport.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <list>
 #include <mutex>
 #include <thread>
@@ -31,7 +32,9 @@ struct Transfer {
         set(CURLOPT_PROTOCOLS_STR, "http,https");
         set(CURLOPT_SSL_VERIFYPEER, 1L);
         set(CURLOPT_SSL_VERIFYHOST, 2L);
-        set(CURLOPT_FOLLOWLOCATION, 1L);
+        if (const char* authorities = std::getenv("SSL_CERT_FILE")) set(CURLOPT_CAINFO, authorities);
+        // What is posted is meant for that address alone.
+        set(CURLOPT_FOLLOWLOCATION, request.method == engine::HttpRequest::Method::Get ? 1L : 0L);
         set(CURLOPT_MAXREDIRS, mostRedirects);
         set(CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
         set(CURLOPT_NOSIGNAL, 1L);
