@@ -75,7 +75,8 @@ std::optional<BoxReward> BoxRoomBox::randomBox() {
     if (game->isAllEquipNotAviableToGet()) return {};
 
     std::vector<EQUIP_DATA> candidates;
-    while (candidates.empty()) candidates = game->getRarityEquipList(game->getRandomRartiy(RARITY_OBJECT_EQUIP));
+    while (candidates.empty())
+        candidates = game->getRarityEquipList(game->getRandomRartiy(RARITY_OBJECT_EQUIP));
     const HeroEquip equipment = randomPick(candidates).id;
     game->addEquip(equipment);
     return BoxReward{equipment, localized("totalEquip", equipment, 0)};
@@ -129,10 +130,10 @@ void BoxRoomBox::playOpenBox() {
 void BoxRoomBox::touchHandle(TouchEvent event, HeroEquip equipment) {
     const bool held = event == TouchEvent::Began || event == TouchEvent::Moved;
     if (held == info_->checkShowing()) return;
+    // The pop-up overlaps the neighbouring boxes.
+    setLocalZOrder(getLocalZOrder() + (held ? 1 : -1));
     if (!held) return info_->hide();
 
-    // Above the neighbouring boxes, which it overlaps.
-    setLocalZOrder(getLocalZOrder() + 1);
     info_->updateInfo(REWARD_TYPE_EQUIP, equipment, 0);
     info_->setPosition({0, rewardButton_->getBoundingBox().top() + 100});
     info_->show();

@@ -61,7 +61,7 @@ void BoxRoomLayer::addRoom() {
     limitFrame_ = placeSprite("bonus/dialog_limitedtext.png", room_, Anchor::MiddleBottom, {width / 2, height + 14});
     limitCounter_ = place(makeText("0/2", 20), limitFrame_, Anchor::BottomRight, {limitFrame_->getWidth() - 26, 14});
 
-    hero_ = placeSprite(heroStanding, room_, Anchor::MiddleBottom, {width / 2, 210});
+    hero_ = placeSprite(heroStanding, room_, Anchor::MiddleBottom, {width / 2, 222});
     constexpr float darknessHeight = 103;
     auto* darkness = place(make<DrawNode>(), room_, Anchor::BottomLeft, {0, height * 0.39f - darknessHeight});
     darkness->drawRect({{}, {width, darknessHeight}}, Color::Black);

@@ -1,0 +1,194 @@
+#include "framework/storage/DataManager.h"
+#include "game/stage/StageTest.h"
+#include "game/state/SaveLoadManager.h"
+#include "screens/results/boxroom/BoxRoomBox.h"
+#include "screens/results/boxroom/BoxRoomVisit.h"
+#include "support/Device.h"
+
+namespace dunmarrow {
+namespace {
+
+using drive::showsText;
+using drive::tappableButtons;
+using testing::HasSubstr;
+
+const std::string openButton = "bonus/btn_boxroom_open_off.png";
+const std::string freeButton = "bonus/btn_boxroom_movie_off.png";
+const std::string exitButton = "bonus/btn_close_next_off.png";
+const std::string leaveButton = "bonus/btn_close_box_off.png";
+
+void skipTips() {
+    DataManager::getInstance()->saveData("USER_FIRST_TIME_OPEN_BOXROOM", false);
+}
+
+/// Stage 7 has a single monster. Ends with the banner showing.
+void winStage(TestSession& session) {
+    enterStage(session, 7);
+    monster().setHP(1, 1);
+    layOut(0, {1});
+    session.drive("route 0 1");
+    session.waitUntil([] { return game().getGameStatus() == GAME_STATUS_CLEAR; }, "the banner");
+}
+
+void awaitRoom(TestSession& session) {
+    session.waitUntil([] { return drive::findShown<BoxRoomBox>(); }, "the box room");
+    session.wait(1.5);
+}
+
+void visitRoom(TestSession& session) {
+    winStage(session);
+    awaitRoom(session);
+}
+
+int boxCount() {
+    int count = 0;
+    drive::forEachShownNode([&](Node& node) { count += dynamic_cast<BoxRoomBox*>(&node) != nullptr; });
+    return count;
+}
+
+void printRoom(TestSession& session) {
+    session.drive("texts");
+    for (const Button* button : tappableButtons())
+        session.out() << button->getNormalName() << '\n';
+    session.out() << "keys " << game().getTreasureKey() << ", equipment " << game().getSumAllEquipCount() << ", visits "
+                  << SaveLoadManager::getInstance()->getBoxRoomShowTime() << std::endl;
+}
+
+class BoxRoom : public StageTest {
+protected:
+    void tap(const std::string& button) { drive("tap " + button + "\nwait 1"); }
+};
+
+TEST_F(BoxRoom, AFirstVisitLeadsFromTheTipsOverTwoBoxesToTheNextStage) {
+    game().setTreasurekeySlot(5);
+    game().setTreasureKey(5);
+    winStage(session);
+    drive("wait 2.9\ntap 320 568");
+    awaitRoom(session);
+    EXPECT_EQ(boxCount(), 3) << "a tap and the timer together open one room";
+
+    for (int page = 0; page < 2; ++page) {
+        EXPECT_TRUE(tappableButtons(openButton).empty());
+        tap("select/result/btn_ok_off.png");
+    }
+    tap(openButton);
+    tap(openButton);
+    EXPECT_TRUE(tappableButtons(openButton).empty());
+    EXPECT_EQ(game().getTreasureKey(), 3);
+    EXPECT_EQ(game().getSumAllEquipCount(), 2);
+
+    drive("tap " + leaveButton + "\nuntil scene map");
+    EXPECT_EQ(game().getStageNum(), 8);
+}
+
+TEST_F(BoxRoom, EveryThirdVisitHasAFreeBoxThatWaitsUntilItIsOpened) {
+    skipTips();
+    for (const int boxes : {3, 3, 4, 4}) {
+        visitRoom(session);
+        EXPECT_EQ(boxCount(), boxes);
+    }
+    tap(freeButton);
+    tap("btn_no_off.png");
+    EXPECT_EQ(game().getSumAllEquipCount(), 0);
+    tap(freeButton);
+    tap("btn_yes_off.png");
+    EXPECT_EQ(game().getSumAllEquipCount(), 1);
+    EXPECT_TRUE(tappableButtons(freeButton).empty());
+
+    visitRoom(session);
+    EXPECT_EQ(boxCount(), 3);
+}
+
+TEST_F(BoxRoom, LeavingWithAnUnusedKeyNeedsAYes) {
+    skipTips();
+    game().setTreasureKey(1);
+    visitRoom(session);
+    tap(exitButton);
+    EXPECT_TRUE(showsText("You still have a key"));
+    tap("btn_no_off.png");
+    EXPECT_EQ(game().getStageNum(), 7);
+
+    tap(exitButton);
+    drive("tap btn_yes_off.png\nuntil scene map");
+    EXPECT_EQ(game().getStageNum(), 8);
+}
+
+TEST(BoxRoomRestart, AnOpenedBoxKeepsItsRewardAndCostsOneKey) {
+    Device device;
+    const std::string before = device.live([](TestSession& session) {
+        launchToTitle(session);
+        skipTips();
+        game().setTreasureKey(2);
+        visitRoom(session);
+        session.drive("tap " + openButton + "\nwait 1");
+        printRoom(session);
+        session.drive("kill");
+    });
+    EXPECT_THAT(before, HasSubstr("keys 1, equipment 1, visits 1"));
+
+    EXPECT_EQ(before, device.live([](TestSession& session) {
+        resumeStage(session);
+        awaitRoom(session);
+        printRoom(session);
+    }));
+}
+
+TEST(BoxRoomRestart, AtTheBannerItOpensAFreshRoomAndCountsTheVisit) {
+    Device device;
+    device.live([](TestSession& session) {
+        launchToTitle(session);
+        skipTips();
+        visitRoom(session);
+        visitRoom(session);
+        winStage(session);
+        session.drive("kill");
+    });
+    for (int restarts = 0; restarts < 2; ++restarts) {
+        device.live([](TestSession& session) {
+            resumeStage(session);
+            awaitRoom(session);
+            EXPECT_EQ(boxCount(), 4);
+            EXPECT_EQ(SaveLoadManager::getInstance()->getBoxRoomShowTime(), 3);
+            EXPECT_TRUE(showsText("not locked"));
+        });
+    }
+}
+
+TEST(BoxRoomRestart, OnTheWayOutItSkipsNoStage) {
+    Device device;
+    device.live([](TestSession& session) {
+        launchToTitle(session);
+        skipTips();
+        visitRoom(session);
+        session.drive("tap " + leaveButton + "\nwait 1\nbackground\nkill");
+    });
+    device.live([](TestSession& session) {
+        resumeStage(session);
+        awaitRoom(session);
+        session.drive("tap " + leaveButton + "\nuntil scene map");
+        EXPECT_EQ(game().getStageNum(), 8);
+    });
+}
+
+TEST(BoxRoomVisit, AsksBeforeLeavingOnlyWhileSomethingIsLeftBehind) {
+    using enum BoxRoomVisit::LeavePrompt;
+    const struct {
+        BoxRoomVisit visit;
+        int keys;
+        BoxRoomVisit::LeavePrompt prompt;
+    } cases[]{
+        {{}, 0, Confirm},
+        {{.haveAdsBox = true}, 1, WarnOfKeys},
+        {{.keyBoxOpenCount = 1}, 0, None},
+        {{.keyBoxOpenCount = 1}, 1, WarnOfKeys},
+        {{.keyBoxOpenCount = 2}, 1, None},
+        {{.haveAdsBox = true, .keyBoxOpenCount = 1}, 1, Confirm},
+        {{.haveAdsBox = true, .keyBoxOpenCount = 1, .adBoxOpened = true}, 1, WarnOfKeys},
+        {{.haveAdsBox = true, .keyBoxOpenCount = 1, .rewardTold = true}, 1, None},
+    };
+    for (const auto& row : cases)
+        EXPECT_EQ(row.visit.leavePrompt(row.keys), row.prompt) << &row - cases;
+}
+
+}  // namespace
+}  // namespace dunmarrow
