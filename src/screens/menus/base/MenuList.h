@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/ui/TableView.h"
 #include "framework/ui/Ui.h"
@@ -40,10 +41,11 @@ public:
 
     MenuList(Size size, Fill fill) : TableView(this, size), fill_(std::move(fill)) {}
 
-    /// Fills the rows in view again. The scroll position stays, and so does a press on a row's button.
+    /// Fills the rows in view again, without ending a press. Only a list of another length goes back to its top.
     void showRows(std::size_t count) {
-        count_ = static_cast<int>(count);
+        const int oldCount = std::exchange(count_, static_cast<int>(count));
         reloadData();
+        if (count_ != oldCount) jumpToOffset(0);
     }
 
     /// Null for a row that is out of view or not in the list.

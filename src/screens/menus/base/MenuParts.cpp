@@ -53,7 +53,7 @@ Sprite* addNewMark(Node* icon) {
     return place(makeNewMark(), icon, Anchor::TopRight, {icon->getWidth() + 6, icon->getHeight() + 9});
 }
 
-RichText* makeDiamondText(std::string_view markup, float size, int iconLimit) {
+RichText* richTextHandle(std::string_view markup, float size, int iconLimit) {
     constexpr std::string_view diamond = "[diamond]";
     auto* text = make<RichText>();
     while (!markup.empty()) {

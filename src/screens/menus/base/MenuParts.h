@@ -46,7 +46,7 @@ Sprite* makeNewMark();
 Sprite* addNewMark(Node* icon);
 
 /// A rich text in which "[diamond]" is the diamond icon, at most `iconLimit` times, and a newline breaks the line.
-RichText* makeDiamondText(std::string_view markup, float size, int iconLimit = INT_MAX);
+RichText* richTextHandle(std::string_view markup, float size, int iconLimit = INT_MAX);
 
 inline constexpr float plateFontSize = 29;
 /// Puts a figure on its plate, `inset` from the right end.

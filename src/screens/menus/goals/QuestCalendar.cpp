@@ -76,11 +76,13 @@ void QuestCalendar::refreshBlock(const AreaButton& block, const DAY_QUEST& day, 
 
 Button* QuestCalendar::addArrow(const std::string& picture, Vec2 anchor, float x, int step) {
     Button* arrow = place(make<Button>(picture, picture), this, anchor, {x, 36});
-    arrow->onClick([=, this] {
-        BaseMenuLayer::playBtnClickSound();
-        refreshScrollPage(pages_->getCurrentPageIndex() + step);
-    });
+    arrow->onClick([=, this] { questRoomArrowBtnCallback(step); });
     return arrow;
+}
+
+void QuestCalendar::questRoomArrowBtnCallback(int step) {
+    BaseMenuLayer::playBtnClickSound();
+    refreshScrollPage(pages_->getCurrentPageIndex() + step);
 }
 
 void QuestCalendar::refreshScrollPage(int page) {

@@ -34,6 +34,7 @@ private:
     static AreaButton addBlock(Node* page, const DAY_QUEST& day);
     static void refreshBlock(const AreaButton& block, const DAY_QUEST& day, bool selected);
     Button* addArrow(const std::string& picture, Vec2 anchor, float x, int step);
+    void questRoomArrowBtnCallback(int step);
     void pageViewCallback();
     void showArrowsFor(int page);
 

@@ -16,9 +16,12 @@ public:
     void showAmount(const TrillionNumber& amount);
     void count(const TrillionNumber& from, const TrillionNumber& to);
     /// Lets a gain or a loss rise from the figure and fade.
-    void floatChange(char sign, const TrillionNumber& amount);
+    void playAddDiamond(const TrillionNumber& amount) { floatChange('+', amount); }
+    void playDeductDiamond(const TrillionNumber& amount) { floatChange('-', amount); }
 
 private:
+    void floatChange(char sign, const TrillionNumber& amount);
+
     Label* figure_;
 };
 

@@ -38,7 +38,7 @@ public:
         icon_->setSpriteFrame(data.icon);
         discard(name_);
         name_ =
-            place(makeDiamondText(shopText(data, Name), 22, 1), frame_, Anchor::TopLeft, {textLeft, getHeight() - 10});
+            place(richTextHandle(shopText(data, Name), 22, 1), frame_, Anchor::TopLeft, {textLeft, getHeight() - 10});
         const std::string prefix = data.buttonPrefix;
         const bool canLock = data.type == DIAMON_DATA::FreeDiamonds;
         button->loadTextures(prefix + "off.png", prefix + "on.png", canLock ? prefix + "lock.png" : "");
@@ -141,7 +141,7 @@ void ShopMenuLayer::watchAdsReward(int amount) {
     offer_.withdraw();
     showAlert(format(localized("QUEST_REWARD_TYPE", GameConstant::REWARD_TYPE_DIAMOND), amount));
     game_->addDiamon(amount);
-    diamonds_->floatChange('+', amount);
+    diamonds_->playAddDiamond(amount);
     game_->watchAdsHandle(GameConstant::ADS_TYPE_SHOP);
     SaveLoadManager::getInstance()->receiveVideoRewardCoin();
     refreshData(true);

@@ -59,7 +59,7 @@ void TradeRoomLayer::playTradeDropAnimate(int boxes) {
 void TradeRoomLayer::pay(int price) {
     GameManager* game = GameManager::getInstance();
     diamonds_->count(game->getDiamon(), game->getDiamon() - price);
-    diamonds_->floatChange('-', price);
+    diamonds_->playDeductDiamond(price);
     game->deductDiamon(price);
 }
 

@@ -102,13 +102,13 @@ Button* TradeRoomLayer::addDrawButton(int boxes, float x, const std::string& pri
     Button* button = makeButton(format("trade/btn_trade%02d", boxes), [=, this] { playTradeDropAnimate(boxes); });
     place(button, dialog_, Anchor::BottomLeft, {x, 19});
     const Vec2 above{button->getWidth() / 2, button->getHeight() + 40};
-    place(makeDiamondText(localized(priceKey), fontSize), button, Anchor::MiddleTop, above);
+    place(richTextHandle(localized(priceKey), fontSize), button, Anchor::MiddleTop, above);
     return button;
 }
 
 void TradeRoomLayer::setMessage(const std::string& text) {
     discard(message_);
-    message_ = place(makeDiamondText(text, fontSize), dialog_, Anchor::TopLeft, {26, dialog_->getHeight() - 24});
+    message_ = place(richTextHandle(text, fontSize), dialog_, Anchor::TopLeft, {26, dialog_->getHeight() - 24});
 }
 
 void TradeRoomLayer::playInitAnimate() {
