@@ -95,7 +95,8 @@ void StoredFloorReward::save(const WaveClearBonusItem& reward) const {
 void StoredFloorReward::clear() const {
     DataManager* data = DataManager::getInstance();
     data->saveData(pendingKey, false);
-    for (const char* key : {typeKey, countKey, characterKey}) data->saveData(key, nothing);
+    for (const char* key : {typeKey, countKey, characterKey})
+        data->saveData(key, nothing);
 }
 
 }  // namespace dunmarrow

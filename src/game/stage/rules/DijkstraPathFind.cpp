@@ -59,7 +59,8 @@ DijkstraPathFind::Blocks DijkstraPathFind::goalPathFind(const Blocks& board, con
 
 void DijkstraPathFind::transferBlockToVertex(const Blocks& board, int start, int goal) {
     vertices_.clear();
-    for (const Block* block : board) vertices_.push_back({costOf(*block, block->getTag() == goal)});
+    for (const Block* block : board)
+        vertices_.push_back({costOf(*block, block->getTag() == goal)});
     vertices_[start] = {DISTANCE_START, 0};
 }
 
@@ -88,7 +89,8 @@ void DijkstraPathFind::visit(int cell) {
 
 DijkstraPathFind::Blocks DijkstraPathFind::findGoalPath(const Blocks& board, int goal) const {
     Blocks path;
-    for (int cell = goal; cell != Grid::noCell; cell = vertices_[cell].previousVertex) path.push_back(board[cell]);
+    for (int cell = goal; cell != Grid::noCell; cell = vertices_[cell].previousVertex)
+        path.push_back(board[cell]);
     std::ranges::reverse(path);
     return path;
 }
@@ -100,7 +102,8 @@ int DijkstraPathFind::findTwoBlockListWithSameBlock(const Blocks& a, const Block
 
 int DijkstraPathFind::findTwoBlockListContainSameCount(const Blocks& a, const Blocks& b) {
     int pairs = 0;
-    for (const Block* block : a) pairs += countIn(b, block);
+    for (const Block* block : a)
+        pairs += countIn(b, block);
     return pairs;
 }
 
