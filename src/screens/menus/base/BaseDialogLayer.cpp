@@ -7,11 +7,7 @@
 namespace dunmarrow {
 
 void BaseDialogLayer::setup() {
-    shade_ = make<Node>();
-    addChild(shade_);
-    addTouchBlocker(shade_);
-    addBackdrop(shade_);
-
+    shade_ = addShade(this);
     background_ = placeSprite("dialog.png", this, Anchor::Middle, {}, 1);
     const auto [width, height] = background_->getContentSize();
     closeButton_ = addCloseButton(background_, [this] { onClickClose(); });

@@ -165,7 +165,7 @@ void BaseMenuLayer::openAlert(Node* content, int z, Button* closeButton, bool co
     playBtnClickSound();
     if (!getParent()) return;
 
-    const Weak<Node> blocker = addTouchBlocker(getParent(), z);
+    const Weak<Node> blocker = addShade(getParent(), z);
     Node* holder = place(make<Node>(), getParent(), Anchor::Middle, Game::SCREEN_CENTER, z + 1);
     holder->addChild(content);
     holder->setVisible(false);

@@ -17,6 +17,14 @@ SmartText* spaceLines(SmartText* text) {
     return text;
 }
 
+Node* addShade(Node* parent, int z) {
+    Node* shade = make<Node>();
+    parent->addChild(shade, z);
+    addTouchBlocker(shade);
+    addBackdrop(shade);
+    return shade;
+}
+
 Button* addCloseButton(Node* frame, std::function<void()> onClick) {
     const Vec2 corner{frame->getWidth() - 39, frame->getHeight() - 17};
     return place(makeButton("btn_close", std::move(onClick)), frame, Anchor::BottomLeft, corner);

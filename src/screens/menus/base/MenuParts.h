@@ -24,6 +24,8 @@ Text* fitLine(Text* text, float width) {
 /// Gives a text of several lines the spacing that all menus use.
 SmartText* spaceLines(SmartText* text);
 
+/// A touch blocker and a backdrop, which come and go together.
+Node* addShade(Node* parent, int z = 0);
 /// The close button on the top right corner of a frame.
 Button* addCloseButton(Node* frame, std::function<void()> onClick);
 /// A button that claims a quest's or an achievement's reward.

@@ -64,8 +64,7 @@ ActionPtr wobbleNowAndThen() {
 }  // namespace
 
 void TradeRoomLayer::setup() {
-    addTouchBlocker(this);
-    addBackdrop(this);
+    addShade(this);
     Sprite* background = placeSprite("trade/bg_trade.png", this, Anchor::Middle, {});
     buildRoom(background);
     buildDialog(background);
