@@ -72,13 +72,18 @@ TEST_F(MenuFramework, ListsScrollByDragAndWheel) {
     EXPECT_TRUE(skills->getSkillUpButton(GameConstant::HP_LIMITE_UP));
 }
 
-TEST_F(MenuFramework, AnOpenMenuWritesNothing) {
-    for (const char* button : {"btn_party_off", "btn_skill_off", "btn_item_off", "btn_shop_off", "btn_record_off",
-                               "tab_right_off", "btn_config_off", "tab_right_off"}) {
+TEST_F(MenuFramework, AnOpenMenuWritesNothingAndTakesFewDrawCalls) {
+    constexpr std::size_t drawCallBudget = 40;
+    for (const char* button : {"btn_party_off", "btn_skill_off", "btn_item_off", "btn_record_off", "tab_right_off",
+                               "btn_config_off", "tab_right_off", "btn_shop_off", "shop/btn_gatcha_off"}) {
         tap(button);
         const int commits = session.host().commitCount();
         session.wait(2);
         EXPECT_EQ(session.host().commitCount(), commits) << button;
+
+        DrawList list;
+        Engine::get().draw(list, 1);
+        EXPECT_LE(list.batches().size(), drawCallBudget) << button;
     }
 }
 
