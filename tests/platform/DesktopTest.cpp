@@ -46,7 +46,7 @@ using Desktop = GameTest;
 TEST_F(Desktop, TalksToNobodyAndKeepsNoGameValueAsDigits) {
     const int sockets = countSockets();
     drive(toTitle);
-    drive("tap title/btn_start_off.png\nuntil scene map\nwait 2");
+    drive("until button title/btn_start_off.png\ntap title/btn_start_off.png\nuntil scene map\nwait 2");
     Game::getInstance()->loadCrossPromotion();
     drive("background\nforeground\nbackground\nclock 200000\nforeground\nwait 1");
     EXPECT_EQ(countSockets(), sockets);
@@ -69,7 +69,8 @@ TEST(AdConfiguration, MayBeMissingOrDamaged) {
             files() = Files(package, session.host().dataFolder());
 
             session.drive(toTitle);
-            session.drive("tap title/btn_start_off.png\nuntil button select/select_next.png");
+            session.drive("until button title/btn_start_off.png\ntap title/btn_start_off.png");
+session.drive("until button select/select_next.png");
             session.drive("tap select/select_next.png\nuntil turn");
         });
     }

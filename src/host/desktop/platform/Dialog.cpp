@@ -6,8 +6,8 @@
 namespace dunmarrow::desktop {
 namespace {
 
-constexpr float messageSize = 26;
-constexpr float messageWidth = 480;
+constexpr float messageSize = 25;
+constexpr float messageWidth = 500;
 /// What the title and the buttons take of the panel's height.
 constexpr float headHeight = 100;
 constexpr float footHeight = 130;
