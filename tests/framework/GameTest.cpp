@@ -51,6 +51,29 @@ TEST(GameApplication, FailsWithoutAView) {
     EXPECT_FALSE(startApplication().applicationDidFinishLaunching());
 }
 
+using Lifecycle = BridgeTest;
+
+TEST_F(Lifecycle, PassesDeepLinksOnAndWakesUpAfterTheBackground) {
+    struct Tracker : Attribution {
+        void setDeepLinkCallback(DeepLinkCallback callback) override { onLink = callback; }
+        DeepLinkCallback onLink = nullptr;
+    };
+    auto* tracker = new Tracker;
+    plugins().attribution.reset(tracker);
+    ASSERT_TRUE(engine.launch(startApplication()));
+    takeCalls();
+    tracker->onLink({DeepLinkResult::Status::Error, {{"source", "campaign"}}});
+    tracker->onLink({DeepLinkResult::Status::Found, {}});
+    tracker->onLink({DeepLinkResult::Status::Found, {{"", "spring"}}});
+    EXPECT_EQ(takeCalls(), Calls{"setDeepLinkCampaign spring"});
+
+    engine.enterBackground();
+    EXPECT_FALSE(director().isAnimating());
+    engine.enterForeground();
+    EXPECT_TRUE(director().isAnimating());
+    EXPECT_THAT(takeCalls(), testing::IsSupersetOf({"setAppSession 1", "cancelAllNotifications"}));
+}
+
 TEST(ScreenMetrics, ATallSafeAreaKeepsItsEdgeAtTheLargerInset) {
     EXPECT_EQ(usableArea({{-0.4f, 39.5f}, {640, 1300}}, {640, 1360}, {640, 1360}), (Rect{{0, 40}, {640, 1266}}));
     EXPECT_EQ(usableArea({{0, 20}, {640, 1300}}, {640, 1360}, {640, 1360}), (Rect{{0, 54}, {640, 1266}}));

@@ -7,6 +7,9 @@
 #include "framework/Game.h"
 #include "framework/SoundNames.h"
 #include "framework/storage/DataManager.h"
+#include "drive/board/BoardPlay.h"
+#include "game/stage/scene/GameScene.h"
+#include "game/state/GameManager.h"
 #include "platform/CommonFunction.h"
 #include "platform/ads/AdsManager.h"
 #include "support/Device.h"
@@ -21,6 +24,11 @@ using testing::HasSubstr;
 
 constexpr auto toTitle = "profile graduate\nlaunch\nuntil scene title\nwait 1";
 constexpr auto tapYes = "until button Platform/btn_yes_off.png\nwait 1\ntap Platform/btn_yes_off.png\nwait 1";
+
+void enterStage(TestSession& session) {
+    GameManager::getInstance()->goToScene(GameScene::create(), true);
+    session.drive("until turn");
+}
 
 int countSockets() {
     int count = 0;
@@ -46,7 +54,7 @@ using Desktop = GameTest;
 TEST_F(Desktop, TalksToNobodyAndKeepsNoGameValueAsDigits) {
     const int sockets = countSockets();
     drive(toTitle);
-    drive("until button title/btn_start_off.png\ntap title/btn_start_off.png\nuntil scene map\nwait 2");
+    enterStage(session);
     Game::getInstance()->loadCrossPromotion();
     drive("background\nforeground\nbackground\nclock 200000\nforeground\nwait 1");
     EXPECT_EQ(countSockets(), sockets);
@@ -69,9 +77,8 @@ TEST(AdConfiguration, MayBeMissingOrDamaged) {
             files() = Files(package, session.host().dataFolder());
 
             session.drive(toTitle);
-            session.drive("until button title/btn_start_off.png\ntap title/btn_start_off.png");
-session.drive("until button select/select_next.png");
-            session.drive("tap select/select_next.png\nuntil turn");
+            enterStage(session);
+EXPECT_TRUE(drive::playBoardTurn(session));
         });
     }
 }
@@ -118,11 +125,10 @@ TEST_F(Desktop, SharingKeepsThePictureAndSaysWhere) {
     drive("until text \"couldn't be saved\"");
     drive(tapYes);
 
-    writeFile(files().writablePath("capture.png"), "picture");
-    bridge().setGameShareInfo("", "", "", files().writablePath("capture.png"));
-    bridge().showGameShare();
+    GameManager::getInstance()->screenCapture({});
+    drive("until text \"is saved here\"");
     const fs::path kept = *fs::directory_iterator(files().writablePath("screenshots"));
-    EXPECT_EQ(readFile(kept), "picture");
+    EXPECT_THAT(readFile(kept), testing::StartsWith("\x89PNG"));
     EXPECT_THAT(drive("wait 1\ntexts"), HasSubstr(kept.string()));
 }
 
