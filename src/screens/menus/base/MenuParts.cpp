@@ -93,9 +93,9 @@ Vec2 figureLineCorner(const Node* background) {
 SmartButton* addCheatButton(Node* parent, const std::string& caption, Vec2 topLeft, std::function<void()> onClick) {
     constexpr int cheatZ = 3000;
     auto* button = SmartButton::create("btn_iap_off.png", "btn_iap_on.png");
-    place(button, parent, Anchor::TopLeft, topLeft, cheatZ);
+    place(button, parent, Anchor::TopLeft, topLeft, cheatZ)->setScale(0.72f);
     const Size size = button->getContentSize();
-    place(fitInto(makeLabel(caption, 16), size * 0.9f), button, Anchor::Middle, size.middle());
+    place(fitInto(makeLabel(caption, 22), size * 0.9f), button, Anchor::Middle, size.middle());
     button->onClick(std::move(onClick));
     return button;
 }
