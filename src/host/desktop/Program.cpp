@@ -16,7 +16,7 @@ namespace {
 
 void play(const Options& options, const std::function<engine::Application&()>& start) {
     DesktopHost host(options);
-    const Display display;
+    openDisplay();
     const auto mixer = openMixer();
     engine::Engine engine(host.with(*mixer, host.storeFile()));
     DesktopPlatform platform;

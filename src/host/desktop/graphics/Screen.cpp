@@ -16,8 +16,6 @@ engine::Vec2 Screen::toUnits(engine::Vec2 windowPoint) const {
 void Screen::present() {
     draw();
     window_->swap();
-    // A sheet is decoded when the game loads it, behind the splash, and not in the middle of the first fight.
-    textures_.uploadAll();
 }
 
 Image Screen::grab() {
@@ -37,6 +35,7 @@ void Screen::draw() {
     if (!window_) window_.emplace(size_);
     if (!renderer_) renderer_.emplace(textures_);
     const Letterbox box = letterbox();
+    textures_.beginFrame();
     fonts_.beginFrame(box.pixelsPerUnit());
     engine::Engine::get().draw(list_, box.pixelsPerUnit());
     renderer_->draw(list_, box);

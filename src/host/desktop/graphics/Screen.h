@@ -18,6 +18,7 @@ public:
     /// What the game lays itself out for, in pixels.
     engine::Size size() const { return size_; }
     engine::Fonts& fonts() { return fonts_; }
+    const Textures& textures() const { return textures_; }
     void openWindow(const std::string& title, const engine::ContextAttributes& attributes);
     /// From the coordinates of the window's events to design units.
     engine::Vec2 toUnits(engine::Vec2 windowPoint) const;

@@ -30,7 +30,7 @@ Textures::Textures() {
 std::optional<engine::TextureInfo> Textures::addFile(const std::string& path) {
     const auto size = readPngSize(path);
     if (!size) return std::nullopt;
-    entries_[nextId_].path = path;
+    entries_[nextId_] = {path, static_cast<std::size_t>(size->width * size->height) * sizeof(engine::Color)};
     return engine::TextureInfo{nextId_++, *size, isBlank(path, *size)};
 }
 
@@ -50,7 +50,11 @@ void Textures::remove(engine::TextureId id) {
 
 void Textures::bind(engine::TextureId id) {
     Entry& entry = entries_.at(id);
-    if (entry.name == 0) create(entry);
+    if (entry.name == 0) {
+        makeRoom(entry.fileBytes);
+        create(entry);
+    }
+    entry.lastDrawn = frame_;
     glBindTexture(GL_TEXTURE_2D, entry.name);
     for (const auto& [x, y, image] : entry.patches) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -59,9 +63,25 @@ void Textures::bind(engine::TextureId id) {
     entry.patches.clear();
 }
 
-void Textures::uploadAll() {
+std::size_t Textures::residentBytes() const {
+    std::size_t bytes = 0;
     for (const auto& [id, entry] : entries_) {
-        if (entry.name == 0 || !entry.patches.empty()) bind(id);
+        if (entry.name != 0) bytes += entry.fileBytes;
+    }
+    return bytes;
+}
+
+void Textures::makeRoom(std::size_t bytes) {
+    while (residentBytes() + bytes > budget) {
+        Entry* stalest = nullptr;
+        for (auto& [id, entry] : entries_) {
+            // What the last frame showed may be still to come in this one.
+            if (entry.name == 0 || entry.path.empty() || entry.lastDrawn >= frame_ - 1) continue;
+            if (!stalest || entry.lastDrawn < stalest->lastDrawn) stalest = &entry;
+        }
+        if (!stalest) return;
+        glDeleteTextures(1, &stalest->name);
+        stalest->name = 0;
     }
 }
 

@@ -46,11 +46,8 @@ void requestContext(const engine::ContextAttributes& wanted) {
 
 }  // namespace
 
-Display::Display(bool unseen) {
-    if (unseen) {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    }
+void openDisplay() {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return;
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -58,26 +55,22 @@ Display::Display(bool unseen) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
 
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Fatal(std::string("no display to open: ") + SDL_GetError());
-    if (fellBackOnNothing()) {
-        SDL_Quit();
-        throw Fatal("no display to open: is DISPLAY or WAYLAND_DISPLAY set?");
-    }
+    if (fellBackOnNothing()) throw Fatal("no display to open: is DISPLAY or WAYLAND_DISPLAY set?");
     SDL_StopTextInput();
-}
-
-Display::~Display() {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    if (SDL_WasInit(0) == 0) SDL_Quit();
 }
 
 Window::Window(const std::string& title, engine::Size frame, const engine::ContextAttributes& attributes) {
     constexpr int smallestSide = 100;
+    openDisplay();
     open(title, fitToDesktop(frame), attributes, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(window_, smallestSide, smallestSide);
     SDL_GL_SetSwapInterval(1);
 }
 
-Window::Window(engine::Size size) : display_(/*unseen=*/true) {
+Window::Window(engine::Size size) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    openDisplay();
     open({}, size, {}, SDL_WINDOW_HIDDEN);
 }
 
@@ -93,6 +86,8 @@ void Window::open(const std::string& title, engine::Size size, const engine::Con
                                static_cast<int>(size.width), static_cast<int>(size.height), flags | SDL_WINDOW_OPENGL);
     if (window_) context_ = SDL_GL_CreateContext(window_);
     if (!context_) throw Fatal(std::string("no OpenGL ES 2 to draw with: ") + SDL_GetError());
+    // A second hold keeps the driver loaded to the end. Unloaded, it leaves memory behind that counts as our leak.
+    SDL_GL_LoadLibrary(nullptr);
 }
 
 engine::Size Window::pixelSize() const {

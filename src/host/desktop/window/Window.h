@@ -9,14 +9,8 @@ struct SDL_Window;
 
 namespace dunmarrow::desktop {
 
-/// Holds the connection to the display open.
-class Display {
-public:
-    /// Throws `Fatal` when there is none. An unseen one needs none.
-    explicit Display(bool unseen = false);
-    Display(const Display&) = delete;
-    ~Display();
-};
+/// Connects to the display for the rest of the process. Throws `Fatal` when there is none.
+void openDisplay();
 
 class Window {
 public:
@@ -35,7 +29,6 @@ public:
 private:
     void open(const std::string& title, engine::Size size, const engine::ContextAttributes& attributes, unsigned flags);
 
-    Display display_;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
 };

@@ -1,0 +1,208 @@
+#include <algorithm>
+
+#include "engine/graphics/ClippingNode.h"
+#include "engine/graphics/DrawNode.h"
+#include "engine/ui/ScrollView.h"
+#include "framework/ui/Ui.h"
+#include "support/GameTest.h"
+
+namespace dunmarrow {
+namespace {
+
+using desktop::Image;
+
+bool isNear(Color a, Color b) {
+    return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2;
+}
+
+class Pixels : public SceneTest {
+protected:
+    using SceneTest::SceneTest;
+
+    static DrawNode* box(Node* parent, Rect rect, Color color, int z = 0) {
+        auto* node = make<DrawNode>();
+        node->drawRect(rect, color);
+        parent->addChild(node, z);
+        return node;
+    }
+
+    Sprite* sprite(const Image& image) {
+        const std::string file = folder_ / format("%d.png", ++pictureCount_);
+        writePng(image, file);
+        return Sprite::fromFile(file);
+    }
+
+    void draw() { shot = session.picture(); }
+
+    testing::AssertionResult shows(int x, int y, Color expected) const {
+        const Color found = shot.at(x, shot.height - 1 - y);
+        if (isNear(found, expected)) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << format("(%d, %d) is %d %d %d", x, y, found.r, found.g, found.b);
+    }
+
+    /// Around all the pixels of that colour.
+    Rect extentOf(Color color) const {
+        std::optional<Rect> extent;
+        for (int y = 0; y < shot.height; ++y) {
+            for (int x = 0; x < shot.width; ++x) {
+                if (!isNear(shot.at(x, y), color)) continue;
+                const Rect pixel{{x, shot.height - 1 - y}, {1, 1}};
+                extent = extent.value_or(pixel).united(pixel);
+            }
+        }
+        return extent.value_or(Rect{});
+    }
+
+    Image shot;
+
+private:
+    drive::TemporaryFolder folder_;
+    int pictureCount_ = 0;
+};
+
+TEST_F(Pixels, ZOrderDecidesAndArrivalBreaksTies) {
+    auto* red = box(scene(), {{0, 0}, {100, 100}}, Color::Red, 1);
+    box(red, {{80, 0}, {100, 100}}, Color::Yellow, -1);
+    place(sprite(Image(100, 100, Color::Green)), scene(), Anchor::BottomLeft, {0, 50}, 0);
+    box(scene(), {{0, 0}, {20, 20}}, Color::Blue, 1);
+    draw();
+    EXPECT_TRUE(shows(10, 10, Color::Blue));
+    EXPECT_TRUE(shows(90, 75, Color::Red));
+    EXPECT_TRUE(shows(110, 75, Color::Yellow));
+    EXPECT_TRUE(shows(50, 125, Color::Green));
+    EXPECT_TRUE(shows(300, 300, Color::Black));
+
+    red->setLocalZOrder(-1);
+    draw();
+    EXPECT_TRUE(shows(90, 75, Color::Green));
+}
+
+TEST_F(Pixels, PicturesStandUprightAndBlendByTheirAlphaAndOpacity) {
+    Image picture(2, 2, Color::Red);
+    picture.at(0, 0) = Color::Green.withAlpha(128);
+    box(scene(), {{0, 0}, {640, 1136}}, Color::Blue);
+    place(sprite(picture), scene(), Anchor::BottomLeft, {10, 10});
+    place(sprite(picture), scene(), Anchor::BottomLeft, {20, 10})->setOpacity(64);
+    draw();
+    EXPECT_TRUE(shows(10, 10, Color::Red));
+    EXPECT_TRUE(shows(10, 11, {0, 128, 127}));
+    EXPECT_TRUE(shows(20, 10, {64, 0, 191}));
+    EXPECT_TRUE(shows(20, 11, {0, 32, 223}));
+}
+
+TEST_F(Pixels, OnePixelScaledToMillionsOfUnitsCoversTheScreen) {
+    place(sprite(Image(1, 1, Color::Red)), scene(), Anchor::Middle, {320, 568})->setScale(640 * 640, 1136 * 1136);
+    draw();
+    EXPECT_TRUE(std::ranges::all_of(shot.pixels, [](Color pixel) { return pixel == Color::Red; }));
+}
+
+TEST_F(Pixels, AnInvertedStencilCutsAHoleWhereItsAlphaIsAboveTheThreshold) {
+    Image mask(100, 100, Color::Green);
+    std::fill_n(mask.pixels.begin(), 100 * 50, Color::Green.withAlpha(60));
+    Sprite* stencil = sprite(mask);
+    stencil->setPosition({150, 150});
+    auto* clipping = show(make<ClippingNode>(stencil));
+    clipping->setInverted(true);
+    clipping->setAlphaThreshold(0.5f);
+    box(clipping, {{0, 0}, {400, 400}}, Color::Red);
+    box(scene(), {{0, 0}, {640, 1136}}, Color::Blue, -1);
+    box(scene(), {{100, 100}, {10, 10}}, Color::Yellow, 1);
+    draw();
+    EXPECT_TRUE(shows(50, 50, Color::Red));
+    EXPECT_TRUE(shows(150, 125, Color::Blue));
+    EXPECT_TRUE(shows(150, 175, Color::Red));
+    EXPECT_TRUE(shows(105, 105, Color::Yellow));
+
+    stencil->setPosition({300, 300});
+    clipping->setInverted(false);
+    draw();
+    EXPECT_EQ(extentOf(Color::Red), (Rect{{250, 250}, {100, 50}}));
+}
+
+TEST_F(Pixels, AScrollViewClipsItsContentAndNothingAfterIt) {
+    auto* view = place(make<ScrollView>(Size{200, 100}), scene(), Anchor::BottomLeft, {50, 300});
+    view->setInnerContainerSize({200, 1000});
+    box(view->getInnerContainer(), {{-500, -500}, {2000, 2000}}, Color::Red);
+    box(scene(), {{400, 0}, {50, 50}}, Color::Green, 1);
+    draw();
+    EXPECT_EQ(extentOf(Color::Red), (Rect{{50, 300}, {200, 100}}));
+    EXPECT_EQ(extentOf(Color::Green), (Rect{{400, 0}, {50, 50}}));
+}
+
+TEST_F(Pixels, AnOutlineSurroundsLettersOfTheirOwnColours) {
+    auto* label = place(make<Label>("HH", "fonts/en.otf", 100), scene(), Anchor::Middle, {320, 568});
+    label->enableOutline(Color::Blue, 5);
+    label->getLetter(1)->setColor(Color::Red);
+    draw();
+    const Rect first = extentOf(Color::White), second = extentOf(Color::Red), outline = extentOf(Color::Blue);
+    EXPECT_NEAR(first.size.height, 73, 4);
+    EXPECT_EQ(first.size, second.size);
+    EXPECT_LT(first.right(), 320);
+    EXPECT_GT(second.left(), 320);
+    EXPECT_NEAR(first.left() - outline.left(), 5, 1);
+    EXPECT_NEAR(outline.right() - second.right(), 5, 1);
+    EXPECT_NEAR(outline.top() - first.top(), 5, 1);
+    EXPECT_NEAR(first.bottom() - outline.bottom(), 5, 1);
+}
+
+TEST_F(Pixels, TextSurvivesTheAtlasOverflowingAndBeingEmptied) {
+    place(make<Label>("Dunmarrow", "fonts/en.otf", 40), scene(), Anchor::Middle, {320, 1000});
+    draw();
+    const Image before = shot;
+    const unsigned generation = Engine::get().host.fonts.generation();
+
+    Label* huge = show(make<Label>("WMQGOD", "fonts/en.otf"));
+    for (int size = 500; size < 510; ++size) {
+        huge->setFontSize(size);
+        draw();
+    }
+    huge->removeFromParent();
+    draw();
+    EXPECT_NE(Engine::get().host.fonts.generation(), generation);
+    EXPECT_TRUE(shot.pixels == before.pixels);
+}
+
+TEST_F(Pixels, LargePicturesTakeTurnsInMemory) {
+    const Color colors[]{Color::Red, Color::Green, Color::Blue, Color::Yellow};
+    std::vector<Ref<Sprite>> sheets;
+    for (const Color color : colors) {
+        sheets.emplace_back(sprite(Image(2048, 2048, color)));
+    }
+    for (const int turn : {0, 1, 2, 3, 0}) {
+        scene()->removeAllChildren();
+        show(sheets[turn].get());
+        draw();
+        EXPECT_TRUE(shows(10, 10, colors[turn]));
+        EXPECT_LE(session.host().screen().textures().residentBytes(), desktop::Textures::budget);
+    }
+}
+
+TEST_F(Pixels, AScreenCaptureIsTheScreenAsAPng) {
+    box(scene(), {{0, 1036}, {100, 100}}, Color::Red);
+    director().captureScreen("screenshot.png", [this](bool, const std::string& path) {
+        shot = desktop::readPng(path).value();
+    });
+    session.step();
+    EXPECT_EQ(extentOf(Color::Red), (Rect{{0, 1036}, {100, 100}}));
+}
+
+class DoublePixels : public Pixels {
+protected:
+    DoublePixels() : Pixels(doubled(testSettings())) {}
+
+    static drive::Settings doubled(drive::Settings settings) {
+        settings.screen = settings.screen * 2;
+        return settings;
+    }
+};
+
+TEST_F(DoublePixels, TextIsSharpAtTheRealResolution) {
+    place(make<Label>("I", "fonts/en.otf", 100), scene(), Anchor::Middle, {320.3f, 568});
+    draw();
+    const auto row = std::span(&shot.at(0, shot.height / 2), shot.width);
+    EXPECT_GT(std::ranges::count(row, Color::White), 20);
+    EXPECT_LE(std::ranges::count_if(row, [](Color pixel) { return pixel.r != 0 && pixel.r != 255; }), 2);
+}
+
+}  // namespace
+}  // namespace dunmarrow

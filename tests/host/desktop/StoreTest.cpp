@@ -1,0 +1,140 @@
+#include <csignal>
+#include <filesystem>
+#include <random>
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include "Eventually.h"
+#include "support/GameTest.h"
+#include "support/Process.h"
+
+namespace dunmarrow {
+namespace {
+
+using desktop::SqliteStore;
+using engine::store;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using Values = SqliteStore::Values;
+
+/// No file of this process can grow meanwhile.
+class FullDisk {
+public:
+    FullDisk() {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit none{0, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }
+
+private:
+    rlimit before_{};
+};
+
+class SavedGame : public testing::Test {
+protected:
+    SavedGame() { settings.dataFolder = folder.path(); }
+
+    Values onDisk() { return SqliteStore(folder.path()).load(); }
+
+    TestSession& start() {
+        session.emplace(settings);
+        engine::director().createView({});
+        return *session;
+    }
+
+    drive::TemporaryFolder folder;
+    drive::Settings settings = testSettings();
+    std::optional<TestSession> session;
+};
+
+TEST_F(SavedGame, AnyTextComesBackAndDeletedKeysDoNot) {
+    const std::string awkward("it's\0 \"万\" \xff", 13);
+    {
+        SqliteStore file(folder.path());
+        ASSERT_TRUE(file.commit({{"A_[1]: b", awkward}, {"empty", ""}, {"007", "007"}, {"gone", "1"}}));
+        ASSERT_TRUE(file.commit({{"gone", std::nullopt}}));
+    }
+    EXPECT_EQ(onDisk(), (Values{{"A_[1]: b", awkward}, {"empty", ""}, {"007", "007"}}));
+}
+
+TEST_F(SavedGame, AKillAtAnyMomentLeavesASumIntact) {
+    constexpr int total = 1'000'000;
+    const auto moveAmountsForever = [this] {
+        start();
+        engine::scheduler().schedule(this, "move", 0, [](float) {
+            store().setInt("a purse", store().getInt("a purse", total) - 7);
+            // Between the two in the file, and large, so that a commit spans many pages.
+            store().setString("ballast", std::string(40'000, 'a' + store().getInt("vault") % 26));
+            store().setInt("vault", store().getInt("vault") + 7);
+        });
+        session->step();
+        writeFile(folder / "running", "");
+        for (;;) {
+            session->step();
+        }
+    };
+
+    std::minstd_rand chance;
+    int vault = 0;
+    for (int life = 0; life < 40; ++life) {
+        Process child(moveAmountsForever);
+        ASSERT_TRUE(eventually([&] { return std::filesystem::remove(folder / "running"); }));
+        std::this_thread::sleep_for(std::chrono::microseconds(chance() % 20'000));
+        child.signal(SIGKILL);
+        ASSERT_EQ(child.wait(), 128 + SIGKILL);
+
+        const Values saved = onDisk();
+        ASSERT_GT(std::stoi(saved.at("vault")), vault);
+        vault = std::stoi(saved.at("vault"));
+        ASSERT_EQ(std::stoi(saved.at("a purse")) + vault, total);
+    }
+}
+
+TEST_F(SavedGame, AFullDiskLosesNothingAndThePlayerIsToldOnce) {
+    // The first time there is no file yet; the second time it has to be read on the full disk.
+    for (const int coins : {5, 10}) {
+        std::vector<std::string> told;
+        int commits = 0;
+        {
+            const FullDisk full;
+            start();
+            store().setInt("coins", store().getInt("coins") + 5);
+            session->wait(1);
+            told = drive::visibleTexts();
+            commits = session->host().commitCount();
+        }
+        EXPECT_THAT(told, ElementsAre(HasSubstr("can't be saved")));
+        EXPECT_EQ(commits, 0);
+
+        session->wait(20);
+        EXPECT_EQ(session->host().commitCount(), 1);
+        EXPECT_THAT(drive::visibleTexts(), IsEmpty());
+        session.reset();
+        EXPECT_EQ(onDisk().at("coins"), std::to_string(coins));
+    }
+}
+
+TEST_F(SavedGame, AnUnreadableFileIsSetAsideUntouchedAndThePlayerIsTold) {
+    SqliteStore(folder.path()).commit({{"coins", std::string(20'000, '9')}});
+    const std::string sound = readFile(folder / "store.db");
+    const std::string damaged[]{"These are not the bytes of a database.", sound.substr(0, sound.size() / 2)};
+
+    for (const std::string& bytes : damaged) {
+        writeFile(folder / "store.db", bytes);
+        start().wait(1);
+        EXPECT_THAT(store().values(), IsEmpty());
+        EXPECT_THAT(drive::visibleTexts(), ElementsAre(HasSubstr("couldn't be read")));
+        store().setInt("coins", 1);
+        session.reset();
+        EXPECT_EQ(onDisk(), (Values{{"coins", "1"}}));
+    }
+    EXPECT_EQ(readFile(folder / "store.db.unreadable-1"), damaged[0]);
+    EXPECT_TRUE(readFile(folder / "store.db.unreadable-2") == damaged[1]);
+}
+
+}  // namespace
+}  // namespace dunmarrow

@@ -1,0 +1,134 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/Clock.h"
+#include "engine/services/Device.h"
+#include "engine/ui/ScrollView.h"
+#include "framework/ui/Ui.h"
+#include "support/Device.h"
+#include "support/Process.h"
+
+namespace dunmarrow {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Driver : public SceneTest {
+protected:
+    Button* addButton(Vec2 position, const std::string& name) {
+        return place(makeButton("btn_close", [this, name] { clicked.push_back(name); }), scene(), Anchor::Middle,
+                     position);
+    }
+    Label* addLabel(const std::string& text, Vec2 position, Node* parent) {
+        return place(makeLabel(text, 20), parent, Anchor::Middle, position);
+    }
+    std::string failureOf(const std::string& script) {
+        try {
+            drive(script);
+        } catch (const drive::Failure& failure) {
+            return failure.what();
+        }
+        return "no failure";
+    }
+
+    std::vector<std::string> clicked;
+};
+
+TEST_F(Driver, CountsAndTapsOnlyTheButtonsThatAPlayerCouldReach) {
+    addButton({100, 900}, "blocked");
+    addTouchBlocker(scene());
+    addButton({100, 200}, "low");
+    addButton({100, 600}, "high");
+    addButton({100, 800}, "disabled")->setEnabled(false);
+    addButton({100, 2000}, "off the screen");
+
+    EXPECT_THAT(drive("buttons"), HasSubstr("btn_close_off.png 100 600\n"));
+    drive("tap btn_close_off.png\n tap btn_close_off.png 2  # the lower one\n tap 100 600");
+    EXPECT_THAT(clicked, ElementsAre("high", "low", "high"));
+    EXPECT_THAT(failureOf("tap btn_close_off.png 3"), HasSubstr("only 2"));
+}
+
+TEST_F(Driver, ReadsOnlyTheTextsThatAPlayerCouldSee) {
+    addLabel("low #1\nline", {100, 100}, scene());
+    addLabel("hidden", {100, 100}, scene())->setVisible(false);
+    addLabel("off the screen", {-500, 100}, scene());
+    addLabel("scrolled away", {100, 500}, show(make<ScrollView>(Size{200, 200}))->getInnerContainer());
+    Node* faded = show(make<Node>());
+    faded->setCascadeOpacityEnabled(true);
+    faded->setOpacity(0);
+    addLabel("faded", {100, 100}, faded);
+    Label* typed = addLabel("typed", {100, 900}, scene());
+    typed->setOpacity(0);
+    typed->run(after(5, [typed] { typed->getLetter(0)->setOpacity(255); }));
+
+    EXPECT_EQ(drive("until text \"#1 line\"\ntexts"), "low #1\\nline");
+    EXPECT_EQ(drive("until text typed\ntexts"), "typed\nlow #1\\nline");
+}
+
+TEST_F(Driver, TheWallClockRunsInTheBackgroundAndTheGameDoesNot) {
+    const std::int64_t start = unixTime();
+    scene()->run(after(5, [] { playSound("menu_btn_click"); }));
+    EXPECT_EQ(drive("background\nwait 10\nclock 100\nforeground\nwait 4\nsounds"), "");
+    EXPECT_EQ(unixTime(), start + 114);
+    EXPECT_EQ(drive("wait 2\nsounds"), "sounds/menu_btn_click.ogg");
+}
+
+TEST_F(Driver, NamesTheLineThatCannotBeDone) {
+    const std::pair<const char*, const char*> cases[]{
+        {"\n# a comment\njump 3", "script:3: jump 3: unknown command"},
+        {"wait", "usage: wait SECONDS"},
+        {"wait 1 2", "usage"},
+        {"wait 1s", "no number"},
+        {"wait -1", "no length of time"},
+        {"until text \"open", "not closed"},
+        {"until text never", "in vain"},
+        {"until scene cellar", "no such scene"},
+        {"release", "not down"},
+        {"foreground", "not in the background"},
+        {"shot /no/such/folder/a.png", "cannot write"},
+    };
+    for (const auto& [script, complaint] : cases) {
+        EXPECT_THAT(failureOf(script), HasSubstr(complaint));
+    }
+}
+
+TEST_F(Driver, ObjectsToContentThatThePackageLacks) {
+    unsetenv("DUNMARROW_LENIENT");
+    const std::pair<std::function<void()>, const char*> cases[]{
+        {[] { Sprite::fromFrame("nothing.png"); }, "missing picture \"nothing.png\""},
+        {[] { playSound("hush"); }, "missing sound \"hush\""},
+        {[] { localized("NO_KEY"); }, "missing string key \"NO_KEY\""},
+        {[] { makeLabel("\U0001F409", 20); }, "missing glyph"},
+        {[] { makeText(R"({tag="y"}open)", 20); }, "bad markup"},
+    };
+    for (const auto& [ask, complaint] : cases) {
+        scene()->run(call(ask));
+        EXPECT_THAT(failureOf("wait 1"), HasSubstr(complaint));
+    }
+}
+
+TEST(DriverProcess, AnArmedKillComesRightAfterItsCommit) {
+    Device device;
+    device.drive("set A 1\nkill after-commits 2\nset A 2\nset A 2\nset A 3\nset A 4");
+    EXPECT_TRUE(device.wasKilled());
+    EXPECT_EQ(device.drive("get A"), "A=3");
+    EXPECT_FALSE(device.wasKilled());
+}
+
+TEST(DriverProcess, EndsWithStatusOneOnAFailureAndZeroOnAKill) {
+    const drive::TemporaryFolder folder;
+    const auto run = [&](const std::string& script) {
+        writeFile(folder / "a.drive", script);
+        return runToEnd({DUNMARROW_PROGRAMS "/dunmarrow-drive", folder / "a.drive"});
+    };
+    const Outcome killed = run("set A \"b c\"\nget A\nkill\nnonsense");
+    EXPECT_EQ(killed.status, 0);
+    EXPECT_EQ(killed.printed, "A=b c\n");
+
+    const Outcome failed = run("get A\nwait 1");
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_THAT(failed.printed, HasSubstr("A=\ndunmarrow-drive: " + folder / "a.drive:2: wait 1: launch the game first"));
+}
+
+}  // namespace
+}  // namespace dunmarrow
