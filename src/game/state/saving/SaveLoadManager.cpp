@@ -59,7 +59,8 @@ std::string partyKey(CharacterType type) {
 }
 
 int loadStage() {
-    return stored::findInt(stageKey, {firstSpecialStage, tutorialStage}).value_or(stored::loadCount(stageKey, stageCount));
+    return stored::findInt(stageKey, {firstSpecialStage, tutorialStage})
+        .value_or(stored::loadCount(stageKey, stageCount));
 }
 
 }  // namespace
@@ -220,8 +221,9 @@ int SaveLoadManager::loadDataFellow(CharacterType type) const {
 }
 
 void SaveLoadManager::loadVideoTime() {
-    // The default lies long enough ago for the diamonds to be ready.
-    rememberVideoTime(stored::loadTime(videoTimeKey, videoCoolDownSeconds));
+    // The default lies long enough ago for the diamonds to be ready. A time of 0 would read as "just taken" for ever.
+    const std::int64_t time = stored::loadTime(videoTimeKey, videoCoolDownSeconds);
+    rememberVideoTime(time != 0 ? time : videoCoolDownSeconds);
 }
 
 void SaveLoadManager::saveVideoTime(std::int64_t time) {
