@@ -64,8 +64,16 @@ bool restsAfter(int stage) {
 /// Changes whenever the game gets anywhere.
 auto progress() {
     const GameManager* game = GameManager::getInstance();
-    return std::tuple(currentScene(), game->getCurrentStage(), game->getCurrentFloor(), game->getTotalMonsterKill(),
-                      game->getGameOverRebornCount(), PlayerRankManager::getInstance()->getmyRank());
+    return std::tuple(currentScene(), game->getCurrentStage(), game->getCurrentFloor(),
+                      SaveLoadManager::getInstance()->getTotalAtkCount(), game->getGameOverRebornCount(),
+                      PlayerRankManager::getInstance()->getmyRank());
+}
+
+[[noreturn]] void giveUp(Session& session) {
+    for (const char* look : {"scene", "texts", "buttons"}) {
+        session.run(look);
+    }
+    throw Failure("nothing advances");
 }
 
 void play(Session& session, const Arguments& arguments) {
@@ -74,7 +82,7 @@ void play(Session& session, const Arguments& arguments) {
 
     auto reached = progress();
     for (double stalled = 0; !restsAfter(stage); stalled += glanceSeconds) {
-        if (stalled > Session::patience) throw Failure("nothing advances");
+        if (stalled > Session::patience) giveUp(session);
         makeMove(session);
         session.wait(glanceSeconds);
         if (std::exchange(reached, progress()) != progress()) stalled = 0;
