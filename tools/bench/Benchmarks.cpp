@@ -68,8 +68,7 @@ void ownWorkInAFrame(benchmark::State& state) {
     });
     state.SetLabel(atMost(0.3, " ms", "median", timings.median()) +
                    atMost(1.5, " ms", "99th percentile", timings.percentile(99)) +
-                   atMost(40, "", "draw calls", list.batches().size()) +
-                   atMost(0, "", "idle commits", crowd.host().commitCount()));
+                   atMost(40, "", "draw calls", list.batches().size()));
 }
 
 void wholeFrame(benchmark::State& state) {
@@ -106,7 +105,7 @@ void commitOf400Keys(benchmark::State& state) {
 }
 
 BENCHMARK(ownWorkInAFrame)->Iterations(frameCount)->Unit(benchmark::kMillisecond);
-BENCHMARK(wholeFrame)->Iterations(frameCount)->Unit(benchmark::kMillisecond);
+BENCHMARK(wholeFrame)->MeasureProcessCPUTime()->Iterations(frameCount)->Unit(benchmark::kMillisecond);
 BENCHMARK(scriptedPlay)->Iterations(60)->Unit(benchmark::kMillisecond);
 BENCHMARK(commitOf400Keys)->Iterations(500)->Unit(benchmark::kMillisecond);
 

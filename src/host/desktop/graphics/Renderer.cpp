@@ -26,7 +26,7 @@ constexpr auto vertexShader = R"(
         gl_Position = vec4(position * scale - 1.0, 0.0, 1.0);
     })";
 
-// Medium precision cannot address every texel of a large sheet, and a software driver emulates it slowly.
+// Medium precision cannot address every texel of a large sheet.
 constexpr auto fragmentPreamble = R"(
     #ifdef GL_FRAGMENT_PRECISION_HIGH
     precision highp float;
