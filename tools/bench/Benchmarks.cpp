@@ -1,7 +1,6 @@
 #include <iostream>
 
 #include <GLES2/gl2.h>
-#include <sys/resource.h>
 
 #include "bench/Figures.h"
 #include "drive/Session.h"
@@ -52,12 +51,6 @@ private:
                         [label](float) { label->setString(format("Coins %d", randomBelow(1'000'000))); });
     }
 };
-
-double peakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
-}
 
 void ownWorkInAFrame(benchmark::State& state) {
     Crowd crowd;

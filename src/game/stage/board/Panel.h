@@ -31,8 +31,8 @@ class SaveLoadManager;
 /// A turn runs through the sources in this order, each stage a chain of timed steps that ends by starting the next:
 ///
 ///     PanelRoute.cpp    the player drags a route from the hero
-///     PanelWalk.cpp     the party walks it, cell by cell (PanelItemEffects.cpp shows what it steps on)
-///     PanelBattle.cpp   the party attacks, then every monster takes its part
+///     PanelWalk.cpp     the party walks it, cell by cell (with PanelParty.cpp and PanelItemEffects.cpp)
+///     PanelBattle.cpp   the party attacks, then every monster takes its part (with PanelEquipment.cpp)
 ///     PanelTurn.cpp     the turn ends: in a loss, a cleared floor, a fresh board or just the next turn
 ///
 /// The rules are PanelManager's. The board knows its scene only through the callbacks below; an unset one is skipped.
@@ -80,12 +80,12 @@ public:
 
     // Two requests that the scene polls every frame. Taking one withdraws it.
     bool takeShakeRequest();
-    /// The board's jolt, for whatever is to shake along with it.
-    static ActionPtr shakeAction();
     bool takeDropRequest();
     const std::vector<GameConstant::BuffType>& getDropKinds() const { return dropKinds_; }
     /// In world coordinates.
     Vec2 getDropPosition() const { return dropPosition_; }
+    /// The board's jolt, for whatever is to shake along with it.
+    static ActionPtr shakeAction();
 
     // ---- The node and its lists (Panel.cpp)
 
@@ -102,8 +102,10 @@ public:
     void markMonsterDied() { monsterDied_ = true; }
     GameConstant::BattleStatus getBattleStatus() const { return battleStatus_; }
     void setBattleStatus(GameConstant::BattleStatus status) { battleStatus_ = status; }
+    /// Puts the drawing order back to that of a board at rest.
     void resetZOrder(bool withParty);
     void monsterClearPanelCallBack(Monster* monster);
+    /// The progress bar shows that count, so the board has nothing to do.
     void showRemainMonsterCount() {}
 
     // ---- Drawing a route (PanelRoute.cpp). Touches are in world coordinates, other points in the board's.
@@ -176,7 +178,9 @@ protected:
     virtual void itemBuffCallBack(ITEM_BUFF effect, Block* block);
     void routeBuffHandleComplete(bool moveEnd);
     virtual void routeEquipBuff();
+    /// Sets off for the route's cell of this index.
     void keepRoute(int step);
+    /// False when the game is over, and then the turn ends.
     virtual bool updateKeepRouteStatus();
     virtual void endRoute();
     void resetItemBuffWaitTime();
@@ -188,6 +192,7 @@ protected:
     virtual void createFellow(Fellow* fellow, bool* joins, bool animate);
     void fellowDeadHandle();
     void handleFellow(float wait, bool pause);
+    /// Closes the gap that a fallen fellow has left. Like every animation here, it returns the seconds that it takes.
     float handleFellowDeadWhenRoute();
     float playJumpToHero(float wait);
     int getPreviousFellow(int index) const;
@@ -301,7 +306,6 @@ private:
     void reportStep(Block* entered, Block* previousEnd);
 
     void reportWalk();
-
     void setupFellow();
     void moveLineUp(int first, int cell, float wait);
     void releaseWaitingFellows();

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "framework/ui/Ui.h"
 #include "game/stage/board/Block.h"
 #include "game/stage/board/BoardDepth.h"
@@ -155,7 +157,8 @@ Sprite* Panel::addEffectSprite(Vec2 position, int z) {
 }
 
 Sprite* Panel::addGroundEffect(BuffType kind, const Block& block) {
-    const int z = checkItemUnderHero(kind) ? characters_.back()->getLocalZOrder() - 1 : depth::effect;
+    const Node* hindmost = std::ranges::min(characters_, {}, &Node::getLocalZOrder);
+    const int z = checkItemUnderHero(kind) ? hindmost->getLocalZOrder() - 1 : depth::effect;
     return addEffectSprite(block.getBlockPos() + Block::itemOffset, z);
 }
 

@@ -4,6 +4,7 @@
 namespace dunmarrow {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 
 class Battle : public StageTest {
@@ -45,20 +46,17 @@ TEST_F(Battle, TheFirstBossFillsNineCells) {
 }
 
 TEST_F(Battle, FourSnakeHeadsEarnTheFloorsRewardAndStrongerHeads) {
-    game().setLevel(CHARACTER_TYPE_HERO, 9999);
     game().setGachaCount(GACHA_GET_FORTIFIED_SWORD, 9999);
     enter(20);
     ASSERT_EQ(rules().getMonsterList().size(), 2u);
     for (int kill = 0; kill < 4; ++kill) {
-        const int index = kill % 2;
         EXPECT_EQ(game().getMonsterManager()->getMonsterRemainThisFloor(), 4 - kill);
-        EXPECT_EQ(monster(index).getMonsterHP().toString(), "66000");
-        const int target = monster(0).isDead() ? 1 : 0;
+        const int target = kill % 2;
+        EXPECT_EQ(monster(target).getMonsterHP().toString(), "66000");
         attack(target);
         if (kill < 3) drive("until turn");
     }
-    session.waitUntil([] { return game().getCurrentFloor() == 2; }, "the next floor");
-    drive("until turn");
+    drive("until text \"Floor cleared!\"\nuntil turn");
     EXPECT_THAT(drive("board"), HasSubstr("1 x 3, HP 72000/72000"));
     EXPECT_EQ(game().getMonsterManager()->getMonsterRemainThisFloor(), 4);
 }
@@ -98,11 +96,25 @@ TEST_F(Battle, ARegeneratingMonsterRisesAndStrikesInTheSameTurn) {
     EXPECT_EQ(game().getHeart(), 2);
 }
 
+TEST_F(Battle, AContinueAfterAFallInMidWalkGivesAFreshBoardAndAFreshWalk) {
+    game().setHeart(1);
+    enter(1);
+    layOut(0, {33}, {itemRecord(1, BUFF_TYPE_HERO_TRAP)});
+    drive("route 0 1 2\nuntil button btn_yes_off.png\nwait 1\ntap btn_yes_off.png\nuntil turn");
+    EXPECT_THAT(drive("board"), AllOf(HasSubstr("hearts 3"), HasSubstr("hero at 1\n"), HasSubstr("strikes in 3")));
+
+    layOut(1, {33});
+    drive("route 1 8 15");
+    EXPECT_EQ(game().routeState().stepsWalked, 1);
+    drive("until turn");
+    EXPECT_EQ(rules().getMyHero()->getLocation(), 15);
+}
+
 TEST_F(Battle, LosingTheLastHeartWithoutAContinueLeadsToTheMap) {
     game().setHeart(1);
     game().setGameOverRebornCount(0);
     enter(2);
-    layOut(0, {33}, {itemRecord(1, BUFF_TYPE_HERO_TRAP), itemRecord(2, BUFF_TYPE_TREASURE_KEY)});
+    layOut(0, {33}, {itemRecord(1, BUFF_TYPE_HERO_TRAP)});
     drive("route 0 1 2\nuntil scene map");
     EXPECT_EQ(rules().getMyHero()->getLocation(), 1);
 }

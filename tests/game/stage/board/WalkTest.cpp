@@ -1,5 +1,6 @@
 #include "game/stage/StageTest.h"
 #include "game/stage/board/LoadingPanel.h"
+#include "game/stage/board/PanelAnimationManager.h"
 
 namespace dunmarrow {
 namespace {
@@ -80,6 +81,17 @@ TEST_F(Walk, ASnareEndsTheWalk) {
             itemRecord(4, BUFF_TYPE_MOVE_END)});
     drive("route 0 1 2 3 4 5 6\nuntil turn");
     EXPECT_LE(rules().getMyHero()->getLocation(), 4);
+}
+
+TEST_F(Walk, GrassBurstsInTheColoursOfThePresentField) {
+    enter(1);
+    enter(12);
+    auto* sprite = make<Sprite>();
+    board().addChild(sprite);
+    sprite->run(PanelAnimationManager::getInstance()->getAnimate_wildGrass());
+    drive("wait 1");
+    const auto corner = [](const SpriteFrame& frame) { return std::pair(frame.area.left, frame.area.top); };
+    EXPECT_EQ(corner(sprite->getSpriteFrame()), corner(pictures().frame("effect/item/item_21_02_02.png")));
 }
 
 TEST_F(Walk, TheShieldStopsOneTrapAndGoesWithItsBook) {
