@@ -5,9 +5,9 @@
 #include <istream>
 #include <ostream>
 
+#include "app/GameApplication.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
-#include "app/GameApplication.h"
 
 namespace dunmarrow::drive {
 namespace {

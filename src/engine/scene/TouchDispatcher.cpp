@@ -84,7 +84,8 @@ Widget* TouchDispatcher::widgetAt(Vec2 point) const {
 bool TouchDispatcher::reaches(const Widget& widget, Vec2 point) const {
     for (const Ref<Node>& node : listeningNodes()) {
         const auto* front = dynamic_cast<Widget*>(node.get());
-        if (front && (front == &widget || front->isSwallowTouches()) && front->wouldTake(point)) return front == &widget;
+        if (front && (front == &widget || front->isSwallowTouches()) && front->wouldTake(point))
+            return front == &widget;
     }
     return false;
 }

@@ -25,7 +25,8 @@ protected:
     bool hearsAnythingIn(float seconds) {
         constexpr float bytesPerSecond = 44100 * 4;
         const auto start = std::filesystem::file_size(recording_);
-        EXPECT_TRUE(eventually([&] { return std::filesystem::file_size(recording_) > start + seconds * bytesPerSecond; }));
+        EXPECT_TRUE(
+            eventually([&] { return std::filesystem::file_size(recording_) > start + seconds * bytesPerSecond; }));
         return readFile(recording_).find_first_not_of('\0', start) != std::string::npos;
     }
 

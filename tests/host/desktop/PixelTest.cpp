@@ -179,9 +179,8 @@ TEST_F(Pixels, LargePicturesTakeTurnsInMemory) {
 
 TEST_F(Pixels, AScreenCaptureIsTheScreenAsAPng) {
     box(scene(), {{0, 1036}, {100, 100}}, Color::Red);
-    director().captureScreen("screenshot.png", [this](bool, const std::string& path) {
-        shot = desktop::readPng(path).value();
-    });
+    director().captureScreen("screenshot.png",
+                             [this](bool, const std::string& path) { shot = desktop::readPng(path).value(); });
     session.step();
     EXPECT_EQ(extentOf(Color::Red), (Rect{{0, 1036}, {100, 100}}));
 }

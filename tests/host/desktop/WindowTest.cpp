@@ -22,8 +22,9 @@ const std::string probe = DUNMARROW_PROGRAMS "/window-probe";
 class RealWindow : public testing::Test {
 protected:
     void SetUp() override {
-        server_.emplace(drive::splitWords("sh -c \"exec Xvfb -displayfd 1 -noreset -screen 0 1000x624x24 2>/dev/null\""),
-                        folder / "display");
+        server_.emplace(
+            drive::splitWords("sh -c \"exec Xvfb -displayfd 1 -noreset -screen 0 1000x624x24 2>/dev/null\""),
+            folder / "display");
         ASSERT_TRUE(eventually([&] { return readFile(folder / "display").ends_with('\n'); }));
         setenv("DISPLAY", (':' + std::to_string(std::stoi(readFile(folder / "display")))).c_str(), 1);
         setenv("SDL_AUDIODRIVER", "no-such-card", 1);

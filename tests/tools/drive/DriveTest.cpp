@@ -127,7 +127,8 @@ TEST(DriverProcess, EndsWithStatusOneOnAFailureAndZeroOnAKill) {
 
     const Outcome failed = run("get A\nwait 1");
     EXPECT_EQ(failed.status, 1);
-    EXPECT_THAT(failed.printed, HasSubstr("A=\ndunmarrow-drive: " + folder / "a.drive:2: wait 1: launch the game first"));
+    EXPECT_THAT(failed.printed,
+                HasSubstr("A=\ndunmarrow-drive: " + folder / "a.drive:2: wait 1: launch the game first"));
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ void printTexts(Session& session, const Arguments&) {
 void printButtons(Session& session, const Arguments&) {
     for (const engine::Button* button : tappableButtons()) {
         const engine::Vec2 middle = middleOf(*button);
-        session.out() << button->getNormalName() << ' ' << std::lround(middle.x) << ' ' << std::lround(middle.y) << '\n';
+        session.out() << button->getNormalName() << ' ' << std::lround(middle.x) << ' ' << std::lround(middle.y)
+                      << '\n';
     }
 }
 

@@ -13,7 +13,7 @@ using namespace GameConstant;
 
 /// The game first notes a scene when it leaves the splash.
 const std::map<TotalGameScene, std::string> sceneNames{
-    {SCENE_NONE, "splash"},     {SCENE_SPLASH, "splash"}, {SCENE_TITLE, "title"}, {SCENE_LOADING, "loading"},
+    {SCENE_NONE, "splash"},   {SCENE_SPLASH, "splash"}, {SCENE_TITLE, "title"}, {SCENE_LOADING, "loading"},
     {SCENE_WORLD_MAP, "map"}, {SCENE_GAME, "stage"},    {SCENE_STORY, "story"}, {SCENE_TUTORIAL, "tutorial"},
 };
 

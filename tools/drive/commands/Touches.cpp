@@ -15,7 +15,8 @@ engine::Vec2 toPoint(const Arguments& arguments) {
 engine::Vec2 buttonPoint(const std::string& picture, std::size_t number) {
     const auto buttons = tappableButtons(picture);
     if (number <= buttons.size()) return middleOf(*buttons[number - 1]);
-    throw Failure((buttons.empty() ? "no" : "only " + std::to_string(buttons.size())) + " such button would take a tap");
+    throw Failure((buttons.empty() ? "no" : "only " + std::to_string(buttons.size())) +
+                  " such button would take a tap");
 }
 
 void tap(Session& session, const Arguments& arguments) {

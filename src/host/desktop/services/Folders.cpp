@@ -36,7 +36,8 @@ std::string findPackage() {
     throw Fatal("the game's pictures and sounds are missing: no package in " + programFolder.string());
 }
 
-DataFolder::DataFolder(const std::string& path) : path_(path.empty() ? usualDataFolder() : fs::absolute(path).string()) {
+DataFolder::DataFolder(const std::string& path)
+    : path_(path.empty() ? usualDataFolder() : fs::absolute(path).string()) {
     const auto unwritable = [this](const std::string& why) { return Fatal("cannot write to " + path_ + ": " + why); };
 
     std::error_code error;

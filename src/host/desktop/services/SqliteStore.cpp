@@ -156,7 +156,8 @@ bool SqliteStore::commit(const Changes& changes) {
         connection_->write(changes);
         failing_ = false;
     } catch (const SqliteError& error) {
-        if (!failing_) troubles_.push_back({StoreTrouble::CannotSave, "cannot save to " + path_ + ": " + error.message});
+        if (!failing_)
+            troubles_.push_back({StoreTrouble::CannotSave, "cannot save to " + path_ + ": " + error.message});
         failing_ = true;
     }
     return !failing_;
