@@ -80,10 +80,12 @@ TEST_F(Battle, TheSwordSparesTheDead) {
     enter(20);
     monster(0).damage(66000);
     game().setEquipCount(SWORD, 1);
+    game().setEquipCount(MONSTER_DEAD_BONUS, 1);
     board().startTurnAnimation(Panel::TURN_START_SWORD);
     drive("until turn");
     EXPECT_EQ(monster(1).getMonsterHP().toString(), "65985");
     EXPECT_EQ(game().getMonsterManager()->getMonsterRemainThisFloor(), 3);
+    EXPECT_THAT(board().getDropKinds(), testing::IsEmpty());
 }
 
 TEST_F(Battle, ARegeneratingMonsterRisesAndStrikesInTheSameTurn) {
