@@ -64,8 +64,9 @@ struct PaperHost final : System, Graphics, Fonts, AudioDevice, StoreFile, HttpTr
     }
 
     void send(HttpRequest request, std::function<void(HttpResponse)> done) override {
- requests.push_back(request);
- done(reply.value_or(HttpResponse{200, request.url})); }
+        requests.push_back(request);
+        done(reply.value_or(HttpResponse{200, request.url}));
+    }
 
     std::string folder;
     std::string localeName;

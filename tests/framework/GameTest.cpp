@@ -1,8 +1,7 @@
-#include "framework/Game.h"
-
 #include <thread>
 
 #include "app/GameApplication.h"
+#include "framework/Game.h"
 #include "framework/ScreenMetrics.h"
 #include "framework/storage/DataManager.h"
 #include "platform/plugins/Plugins.h"

@@ -38,9 +38,16 @@ TEST(TrillionNumber, AgreesWithWideIntegers) {
 }
 
 TEST(TrillionNumber, MultipliesInSinglePrecision) {
-    const std::tuple<long long, float, long long> cases[] = {
-        {12345, 1.5f, 18517}, {15000, 0.5f, 7500}, {100, 1.05f, 104}, {100000, 1.3f, 130000}, {100000000, 0.00005f, 0},
-        {9999, 2, 19998},     {3, 0x1p40f, 3LL << 40}, {5, -1, 0},   {5, NAN, 0},            {0, INFINITY, 0}};
+    const std::tuple<long long, float, long long> cases[] = {{12345, 1.5f, 18517},
+                                                             {15000, 0.5f, 7500},
+                                                             {100, 1.05f, 104},
+                                                             {100000, 1.3f, 130000},
+                                                             {100000000, 0.00005f, 0},
+                                                             {9999, 2, 19998},
+                                                             {3, 0x1p40f, 3LL << 40},
+                                                             {5, -1, 0},
+                                                             {5, NAN, 0},
+                                                             {0, INFINITY, 0}};
     for (const auto& [value, factor, product] : cases) {
         EXPECT_EQ((TrillionNumber(value) * factor).toString(), std::to_string(product)) << value << " x " << factor;
     }
@@ -89,16 +96,12 @@ TEST_F(Counting, RunsBothWaysAndArrivesExactly) {
 }
 
 TEST(SmartNumber, StaysNormalised) {
-    const std::tuple<SmartNumber, double, int> cases[] = {{SmartNumber("1234567"), 1.234567, 2},
-                                                          {SmartNumber("12a"), 0, 0},
-                                                          {SmartNumber("000012"), 12, 0},
-                                                          {SmartNumber(999) + 1, 1, 1},
-                                                          {SmartNumber(1000) - 999.5, 0.5, 0},
-                                                          {SmartNumber(1e6) - 999500, 500, 0},
-                                                          {SmartNumber(5) - 1e6, 0, 0},
-                                                          {SmartNumber(1e15) + 1000, 1, 5},
-                                                          {SmartNumber(1e9) * 0, 0, 0},
-                                                          {SmartNumber(1e6) * SmartNumber(0.5), 500, 1}};
+    const std::tuple<SmartNumber, double, int> cases[] = {
+        {SmartNumber("1234567"), 1.234567, 2}, {SmartNumber("12a"), 0, 0},
+        {SmartNumber("000012"), 12, 0},        {SmartNumber(999) + 1, 1, 1},
+        {SmartNumber(1000) - 999.5, 0.5, 0},   {SmartNumber(1e6) - 999500, 500, 0},
+        {SmartNumber(5) - 1e6, 0, 0},          {SmartNumber(1e15) + 1000, 1, 5},
+        {SmartNumber(1e9) * 0, 0, 0},          {SmartNumber(1e6) * SmartNumber(0.5), 500, 1}};
     for (const auto& [number, mantissa, exponent] : cases) {
         EXPECT_NEAR(number.getMantissa(), mantissa, 1e-9);
         EXPECT_EQ(number.getExponent(), exponent) << mantissa;

@@ -9,7 +9,8 @@ namespace {
 class Strings : public BridgeTest {
 protected:
     Strings() {
-        addFile("locale/localized_en.json", R"({"name": "en", "number": 7, "list": ["a", ["b", "c"], 3], "name": "x"})");
+        addFile("locale/localized_en.json",
+                R"({"name": "en", "number": 7, "list": ["a", ["b", "c"], 3], "name": "x"})");
         addFile("locale/localized_ja.json", R"({"name": "ja"})");
         addFile("locale/localized_sh.json", R"({"name": "sh"})");
     }
@@ -19,8 +20,8 @@ TEST_F(Strings, FallBackOnWhateverIsNotAText) {
     host.localeName = "fr_FR";
     const LocaleManager& locale = *LocaleManager::getInstance();
     const std::tuple<const char*, std::vector<int>, const char*> cases[] = {
-        {"name", {5}, "en"},   {"list", {0}, "a"},  {"list", {1, 1}, "c"}, {"list", {1}, "?"},  {"list", {2}, "?"},
-        {"list", {3}, "?"},    {"list", {-1}, "?"}, {"list", {0, 0}, "?"}, {"list", {}, "?"},   {"number", {}, "?"}};
+        {"name", {5}, "en"}, {"list", {0}, "a"},  {"list", {1, 1}, "c"}, {"list", {1}, "?"}, {"list", {2}, "?"},
+        {"list", {3}, "?"},  {"list", {-1}, "?"}, {"list", {0, 0}, "?"}, {"list", {}, "?"},  {"number", {}, "?"}};
     for (const auto& [key, indexes, text] : cases) {
         EXPECT_EQ(locale.getString(key, indexes, "?"), text) << key << testing::PrintToString(indexes);
     }

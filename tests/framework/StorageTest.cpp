@@ -85,9 +85,26 @@ TEST_F(Storage, GivesFixedValuesForDamage) {
 }
 
 TEST_F(Storage, ParsersSurviveArbitraryBytes) {
-    const std::vector<std::string> pieces = {"{",  "}", "[",    "]",      ":",       ",",        "\"",        "-",
-                                             "1e", "9", "AAAA", "=",      "{tag=\"", "\"}",      "{/tag}",    "天",
-                                             "{\"BGM\":", "{\"name\":", "{\"android\":", "{\"KEY_LAST_CLOUD_SAVE_TIME\":"};
+    const std::vector<std::string> pieces = {"{",
+                                             "}",
+                                             "[",
+                                             "]",
+                                             ":",
+                                             ",",
+                                             "\"",
+                                             "-",
+                                             "1e",
+                                             "9",
+                                             "AAAA",
+                                             "=",
+                                             "{tag=\"",
+                                             "\"}",
+                                             "{/tag}",
+                                             "天",
+                                             "{\"BGM\":",
+                                             "{\"name\":",
+                                             "{\"android\":",
+                                             "{\"KEY_LAST_CLOUD_SAVE_TIME\":"};
     std::mt19937 random(1);
     std::vector<std::string> inputs{std::string(200'000, '['), R"({"BGM": [7, {"name": 1, "file": []}], "SFX": 3})"};
     while (inputs.size() < 1500) {

@@ -91,8 +91,11 @@ TEST_F(Widgets, ShapesAreHitOnTheirEdgesButNotWhereTheyAreClear) {
 }
 
 TEST_F(Widgets, TheSliderFollowsTheFingerWithinItsTrack) {
-    SimpleSlider* slider = SimpleSlider::create({.backgroundFrame = "whole", .barFrame = "whole", .thumbFrame = "whole",
-                                                 .textAt100 = "full", .onChange = [this](int value) { trace += format("%d ", value); }});
+    SimpleSlider* slider = SimpleSlider::create({.backgroundFrame = "whole",
+                                                 .barFrame = "whole",
+                                                 .thumbFrame = "whole",
+                                                 .textAt100 = "full",
+                                                 .onChange = [this](int value) { trace += format("%d ", value); }});
     add(slider, {320, 500});
     const auto* label = dynamic_cast<Label*>(slider->getChildren()[1].get());
     const Vec2 quarter = slider->convertToWorldSpace(slider->getPositionFor(25)) + Vec2{0.5f, 0};

@@ -59,9 +59,10 @@ TEST(Url, ATrustedDomainIsComparedAsAHost) {
         EXPECT_TRUE(isOnDomain(url, "maker.example net.example")) << url;
         EXPECT_FALSE(isOnDomain(url, "")) << url;
     }
-    for (const char* url : {"https://evilmaker.example", "https://maker.example.evil.test", "https://evil.test/maker.example",
-                            "https://maker.example@evil.test", "https://evil.test\\@maker.example",
-                            "https://evil.test#.maker.example", "file://maker.example/x", ""}) {
+    for (const char* url :
+         {"https://evilmaker.example", "https://maker.example.evil.test", "https://evil.test/maker.example",
+          "https://maker.example@evil.test", "https://evil.test\\@maker.example", "https://evil.test#.maker.example",
+          "file://maker.example/x", ""}) {
         EXPECT_FALSE(isOnDomain(url, "maker.example")) << url;
     }
 }

@@ -3,11 +3,11 @@
 
 #include <gmock/gmock.h>
 
+#include "drive/board/BoardPlay.h"
 #include "framework/AudioManager.h"
 #include "framework/Game.h"
 #include "framework/SoundNames.h"
 #include "framework/storage/DataManager.h"
-#include "drive/board/BoardPlay.h"
 #include "game/stage/scene/GameScene.h"
 #include "game/state/GameManager.h"
 #include "platform/CommonFunction.h"
@@ -78,7 +78,7 @@ TEST(AdConfiguration, MayBeMissingOrDamaged) {
 
             session.drive(toTitle);
             enterStage(session);
-EXPECT_TRUE(drive::playBoardTurn(session));
+            EXPECT_TRUE(drive::playBoardTurn(session));
         });
     }
 }

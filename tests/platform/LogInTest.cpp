@@ -17,7 +17,10 @@ class LogIn : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(runToEnd({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-nodes",
-                            "-subj", "/CN=test", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key_, "-out", certificate_}).status, 0);
+                            "-subj", "/CN=test", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key_, "-out",
+                            certificate_})
+                      .status,
+                  0);
         setenv("SSL_CERT_FILE", certificate_.c_str(), 1);
         setenv("no_proxy", "*", 1);
         server_.emplace([this] { serve(); });
@@ -37,7 +40,8 @@ protected:
             while (TOVRA::getInstance()->isInFlight()) {
                 session.step();
             }
-            session.out() << store().getString("device_id") << (AdsManager::getInstance()->getHasDialogAds() ? "+ads" : "");
+            session.out() << store().getString("device_id")
+                          << (AdsManager::getInstance()->getHasDialogAds() ? "+ads" : "");
         });
     }
 
@@ -46,13 +50,15 @@ protected:
 private:
     void serve() {
         httplib::SSLServer server(certificate_.c_str(), key_.c_str());
-        server.Post("/tovra/post/post_android.php", [this](const httplib::Request& request, httplib::Response& response) {
-            writeFile(folder_ / "request", request.get_header_value("Authorization") + ' ' + request.body);
-            response.body = readFile(folder_ / "reply");
-            if (response.body == "hang") pause();
-            if (response.body == "redirect") response.set_redirect("/elsewhere", 307);
-        });
-        server.Post("/elsewhere", [](const httplib::Request&, httplib::Response& response) { response.body = R"({"USERID": 1})"; });
+        server.Post("/tovra/post/post_android.php",
+                    [this](const httplib::Request& request, httplib::Response& response) {
+                        writeFile(folder_ / "request", request.get_header_value("Authorization") + ' ' + request.body);
+                        response.body = readFile(folder_ / "reply");
+                        if (response.body == "hang") pause();
+                        if (response.body == "redirect") response.set_redirect("/elsewhere", 307);
+                    });
+        server.Post("/elsewhere",
+                    [](const httplib::Request&, httplib::Response& response) { response.body = R"({"USERID": 1})"; });
         writeFile(folder_ / "port", std::to_string(server.bind_to_any_port("127.0.0.1")));
         server.listen_after_bind();
     }
@@ -64,8 +70,10 @@ private:
 };
 
 TEST_F(LogIn, SendsItsIdBackAtTheNextLaunch) {
-    const std::string credentials = encodeBase64(format("%s:%s", std::string(settings::logInUser), std::string(settings::logInPassword)));
-    const std::string form = "pn=com.tamberlock.dunmarrow&pv=[0-9.]+&ov=[-%._~0-9A-Za-z]+&lang=%s&model=Linux%20[_a-z0-9]+&json=1&fa=";
+    const std::string credentials =
+        encodeBase64(format("%s:%s", std::string(settings::logInUser), std::string(settings::logInPassword)));
+    const std::string form =
+        "pn=com.tamberlock.dunmarrow&pv=[0-9.]+&ov=[-%._~0-9A-Za-z]+&lang=%s&model=Linux%20[_a-z0-9]+&json=1&fa=";
     const auto formIn = [&](const char* language) { return std::string(form).replace(form.find("%s"), 2, language); };
     replyWith(R"({"USERID": 4711, "DIALOGAD": false})");
     EXPECT_EQ(logInAt(host()), "4711+ads");

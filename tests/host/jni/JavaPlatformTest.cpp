@@ -1,10 +1,9 @@
-#include "host/jni/JavaPlatform.h"
-
 #include <thread>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "host/jni/JavaPlatform.h"
 #include "platform/CommonFunction.h"
 
 /// The virtual machine uses segmentation faults for its own ends, and never frees its memory.

@@ -58,7 +58,8 @@ bool isCounting() {
 void visitFlags(std::vector<AchievementData>& rows, const auto& visit) {
     for (AchievementData& row : rows) {
         for (Achievement& level : row.levels) {
-            visit(format("ACHIEVE_PROGRESS_COMPLETE_KEY_[%d]_%s", level.id, ACHIEVE_TYPE_KEY[level.type]), level.claimed);
+            visit(format("ACHIEVE_PROGRESS_COMPLETE_KEY_[%d]_%s", level.id, ACHIEVE_TYPE_KEY[level.type]),
+                  level.claimed);
         }
     }
 }
@@ -142,7 +143,8 @@ void AchievementManager::resetOnePlayAchieve() {
 
 int AchievementManager::getAchieveLevelNow(int row) const {
     const std::vector<Achievement>& levels = rows_[row].levels;
-    const auto current = std::find_if(levels.begin(), levels.end() - 1, [](const auto& level) { return !level.claimed; });
+    const auto current =
+        std::find_if(levels.begin(), levels.end() - 1, [](const auto& level) { return !level.claimed; });
     return static_cast<int>(current - levels.begin());
 }
 

@@ -24,7 +24,8 @@ void PlayerRankManager::loadPlayerRankData() {
     if (loaded_) return;
     loaded_ = true;
     rank_ = stored::loadCount(rankKey, maxPlayerRank);
-    experience_ = stored::loadCount(experienceKey, rank_ < maxPlayerRank ? getRankTotalExp(rank_ + 1) : stored::maxCount);
+    experience_ =
+        stored::loadCount(experienceKey, rank_ < maxPlayerRank ? getRankTotalExp(rank_ + 1) : stored::maxCount);
     store();
 }
 

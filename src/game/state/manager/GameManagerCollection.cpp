@@ -1,10 +1,10 @@
-#include "game/state/GameManager.h"
-
 #include <algorithm>
 #include <numeric>
 #include <span>
+
 #include "game/stage/rules/PanelManager.h"
 #include "game/state/AchievementManager.h"
+#include "game/state/GameManager.h"
 #include "game/state/QuestManager.h"
 #include "game/state/SaveLoadManager.h"
 #include "game/state/saving/Stored.h"
@@ -116,7 +116,8 @@ bool GameManager::isEquipUnlocked(HeroEquip kind) const {
 
 HeroGacha GameManager::equipToGacha(HeroEquip kind) {
     const int afterFirstPair = kind - MONSTER_HP_DOWN_BOOK;
-    return afterFirstPair < 0 ? GACHA_TOTAL : static_cast<HeroGacha>(GACHA_UNLOCK_MONSTER_HP_DOWN_BOOK + afterFirstPair);
+    return afterFirstPair < 0 ? GACHA_TOTAL
+                              : static_cast<HeroGacha>(GACHA_UNLOCK_MONSTER_HP_DOWN_BOOK + afterFirstPair);
 }
 
 std::vector<HeroEquip> GameManager::getAvailableEquip() const {

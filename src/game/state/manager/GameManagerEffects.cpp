@@ -1,6 +1,6 @@
-#include "game/state/GameManager.h"
-
 #include <algorithm>
+
+#include "game/state/GameManager.h"
 #include "game/state/LogManager.h"
 
 namespace dunmarrow {
@@ -138,7 +138,8 @@ float GameManager::getEquipValue(HeroEquip kind) const {
     if (equipment_[kind] == 0) return 0;
     const HeroGacha item = equipToGacha(kind);
     const int partner = item == GACHA_TOTAL ? 0 : gacha_[item];
-    return static_cast<float>(equipEffect(kind, equipment_[kind], partner, 1 + gachaEffect(item, partner), totalSteps_));
+    return static_cast<float>(
+        equipEffect(kind, equipment_[kind], partner, 1 + gachaEffect(item, partner), totalSteps_));
 }
 
 float GameManager::getGachaValue(HeroGacha item) const {

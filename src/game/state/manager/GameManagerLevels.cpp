@@ -1,8 +1,8 @@
-#include "game/state/GameManager.h"
-
 #include <algorithm>
 #include <cmath>
+
 #include "game/state/AchievementManager.h"
+#include "game/state/GameManager.h"
 #include "game/state/QuestManager.h"
 #include "game/state/SaveLoadManager.h"
 

@@ -1,6 +1,5 @@
-#include "game/state/GameManager.h"
-
 #include "game/stage/scene/GameScene.h"
+#include "game/state/GameManager.h"
 #include "game/state/QuestManager.h"
 #include "game/state/SaveLoadManager.h"
 #include "game/state/saving/Stored.h"

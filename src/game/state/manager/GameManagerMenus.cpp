@@ -1,10 +1,10 @@
-#include "game/state/GameManager.h"
-
 #include <algorithm>
+
 #include "engine/text/RichText.h"
 #include "framework/Game.h"
 #include "framework/ui/Ui.h"
 #include "framework/widgets/SmartText.h"
+#include "game/state/GameManager.h"
 #include "game/state/SaveLoadManager.h"
 #include "screens/menus/base/BaseMenuLayer.h"
 

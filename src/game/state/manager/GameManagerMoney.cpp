@@ -1,8 +1,8 @@
-#include "game/state/GameManager.h"
-
 #include <algorithm>
+
 #include "game/stage/scene/GameScene.h"
 #include "game/state/AchievementManager.h"
+#include "game/state/GameManager.h"
 #include "game/state/QuestManager.h"
 #include "game/state/SaveLoadManager.h"
 #include "game/state/saving/Stored.h"

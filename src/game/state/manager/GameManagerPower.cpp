@@ -1,10 +1,10 @@
-#include "game/state/GameManager.h"
-
 #include <algorithm>
 #include <cmath>
+
 #include "game/stage/figures/Fellow.h"
 #include "game/stage/rules/PanelManager.h"
 #include "game/state/AchievementManager.h"
+#include "game/state/GameManager.h"
 #include "game/state/QuestManager.h"
 #include "game/state/saving/Stored.h"
 
@@ -65,7 +65,8 @@ float GameManager::getSwordAttkPercent(CharacterType type) const {
 float GameManager::getBuffAttkPercent(CharacterType type) const {
     const float streak = equipment_[FIGHTING_SPIRIT] > 0 ? getEquipValue(FIGHTING_SPIRIT) * getContinueAtkCount() : 0;
     if (type != CHARACTER_TYPE_HERO) return getEquipValue(FORCE) * getSameTypeFellowCount(type) + streak;
-    return getEquipValue(HERO_COURAGE) * getCurrentFellowCount() + getEquipValue(EQUIP_MASTER) * getEquipCollectCount() +
+    return getEquipValue(HERO_COURAGE) * getCurrentFellowCount() +
+           getEquipValue(EQUIP_MASTER) * getEquipCollectCount() +
            getEquipValue(POWER_OF_TEN_PEOPLE) * getEquipDifferentFellowType() + streak;
 }
 
@@ -76,7 +77,8 @@ float GameManager::getSpecialAttkPercent(CharacterType) const {
 TrillionNumber GameManager::getSumAllTotalDamage() const {
     TrillionNumber sum;
     for (CharacterType type : each(CHARACTER_TYPE_TOTAL)) {
-        if (const int members = getSameTypeFellowCount(type)) sum += getHeroTotalAtk(type) * static_cast<float>(members);
+        if (const int members = getSameTypeFellowCount(type))
+            sum += getHeroTotalAtk(type) * static_cast<float>(members);
     }
     return sum;
 }
@@ -129,7 +131,8 @@ bool GameManager::checkCritcal() const {
 
 float GameManager::calCritcalDmg() const {
     const double skill = skills_[CRITICAL_DAMAGE_UP] == 0 ? 1.2 : getSkillValue(CRITICAL_DAMAGE_UP) + 0.1;
-    return static_cast<float>(skill + getEquipValue(CRITICAL_DMAGE_SEED) + getGachaValue(GACHA_GET_CRITICAL_DAMAGE_BOOK));
+    return static_cast<float>(skill + getEquipValue(CRITICAL_DMAGE_SEED) +
+                              getGachaValue(GACHA_GET_CRITICAL_DAMAGE_BOOK));
 }
 
 int GameManager::getContinueAtkCount() const {

@@ -1,6 +1,5 @@
 #include "game/state/GameManager.h"
 
-
 namespace dunmarrow {
 
 using namespace GameConstant;

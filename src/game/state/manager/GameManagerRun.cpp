@@ -1,12 +1,12 @@
-#include "game/state/GameManager.h"
-
 #include <algorithm>
+
 #include "framework/Game.h"
 #include "game/stage/figures/Monster.h"
 #include "game/stage/rules/MonsterManager.h"
 #include "game/stage/rules/PanelManager.h"
 #include "game/state/AchievementManager.h"
 #include "game/state/CurrentGameManager.h"
+#include "game/state/GameManager.h"
 #include "game/state/QuestManager.h"
 #include "game/state/SaveLoadManager.h"
 #include "game/state/saving/Stored.h"

@@ -1,10 +1,10 @@
-#include "game/state/GameManager.h"
-
 #include <algorithm>
+
 #include "framework/Game.h"
 #include "game/stage/rules/PanelManager.h"
 #include "game/state/AchievementManager.h"
 #include "game/state/CurrentGameManager.h"
+#include "game/state/GameManager.h"
 #include "game/state/QuestManager.h"
 #include "game/state/SaveLoadManager.h"
 #include "game/state/saving/Stored.h"

@@ -1,10 +1,9 @@
-#include "game/state/GameManager.h"
-
 #include "engine/scene/Director.h"
 #include "framework/AudioManager.h"
 #include "framework/Game.h"
 #include "framework/ui/Ui.h"
 #include "game/state/AchievementManager.h"
+#include "game/state/GameManager.h"
 #include "game/state/QuestManager.h"
 #include "game/state/SaveLoadManager.h"
 #include "platform/CommonFunction.h"

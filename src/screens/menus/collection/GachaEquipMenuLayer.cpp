@@ -37,7 +37,8 @@ public:
 protected:
     explicit ItemRow(const std::string& picture) : MenuRow(picture) {
         const auto [width, height] = getContentSize();
-        const Rect niche = placeSprite("bg_icon_gacha.png", frame_, Anchor::MiddleLeft, {10, height / 2})->getBoundingBox();
+        const Rect niche =
+            placeSprite("bg_icon_gacha.png", frame_, Anchor::MiddleLeft, {10, height / 2})->getBoundingBox();
         icon = place(SmartButton::create(gachaSpritePath(0)), frame_, Anchor::Middle, niche.middle());
         newMark_ = addNewMark(icon);
         name_ = place(fitLine(makeLabel("", 22), 275), frame_, Anchor::TopLeft, {textLeft() - 6, height - 10});
