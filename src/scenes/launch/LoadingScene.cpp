@@ -7,6 +7,7 @@
 #include "framework/ui/Ui.h"
 #include "game/stage/board/LoadingPanel.h"
 #include "game/stage/scene/GameScene.h"
+#include "game/stage/tutorial/TutorialScene.h"
 #include "game/state/CurrentGameManager.h"
 #include "game/state/GameManager.h"
 #include "platform/ads/AdsManager.h"
@@ -33,7 +34,7 @@ void hideBanners() {
 Scene* createResumedScene() {
     auto* game = GameManager::getInstance();
     auto* run = CurrentGameManager::getInstance();
-    if (run->checkInTutorial()) return WorldMapScene::create();
+    if (run->checkInTutorial()) return TutorialScene::create();
     if (run->checkInFinalStory()) {
         game->setCurrentStage(totalStory.back().stage);
         return WorldMapScene::create();

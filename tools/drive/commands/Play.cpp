@@ -1,4 +1,5 @@
 /// The bot: it plays on from wherever the game is, with nothing but its finger.
+#include <algorithm>
 #include <tuple>
 
 #include "drive/Session.h"
@@ -15,6 +16,7 @@ namespace {
 using namespace GameConstant;
 
 constexpr double glanceSeconds = 0.25;
+constexpr const char* blank = "Ads/none.png";
 constexpr const char* okButton = "select/result/btn_ok_off.png";
 constexpr const char* nextStageSign = "select/select_next.png";
 constexpr const char* checkPointSign = "select/select_checkpoint.png";
@@ -51,8 +53,16 @@ bool tapOnwardButton(Session& session) {
     return false;
 }
 
+/// The lit button if there is one, else the king's dialog.
+void followTutorial(Session& session) {
+    const auto buttons = tappableButtons();
+    const auto lit = std::ranges::find_if(buttons, [](const Button* each) { return each->getNormalName() != blank; });
+    session.tap(lit == buttons.end() ? Game::SCREEN_CENTER : middleOf(**lit));
+}
+
 void makeMove(Session& session) {
     if (tapOnwardButton(session) || playBoardTurn(session)) return;
+    if (currentScene() == SCENE_TUTORIAL) followTutorial(session);
     if (currentScene() == SCENE_STORY) session.tap(Game::SCREEN_CENTER);
 }
 

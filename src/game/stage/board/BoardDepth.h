@@ -17,5 +17,6 @@ inline constexpr int starring = 12000;  ///< A figure that is falling or raising
 inline constexpr int roadBlockTop = 19999;
 inline constexpr int overlay = 20000;
 inline constexpr int floorStrip = 24100;
+inline constexpr int guideSpotlight = 30000;
 
 }  // namespace dunmarrow::depth

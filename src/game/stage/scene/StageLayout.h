@@ -14,6 +14,9 @@ inline constexpr int screens = 10050;
 inline constexpr int overScreens = 10051;
 inline constexpr int stageClear = 10100;
 inline constexpr int entryBlocker = 12000;
+inline constexpr int guide = 20000;
+inline constexpr int guideHand = 20001;
+inline constexpr int guideButton = 30000;
 inline constexpr int fade = 30000;
 }  // namespace StageDepth
 
