@@ -5,6 +5,7 @@
 #include "framework/ui/Ui.h"
 #include "framework/widgets/SmartText.h"
 #include "game/stage/board/BoardDepth.h"
+#include "game/stage/scene/StageLayout.h"
 #include "game/stage/tutorial/TutorialPanel.h"
 #include "game/state/CurrentGameManager.h"
 #include "game/state/GameManager.h"
@@ -57,7 +58,10 @@ void TutorialPanel::playLog(bool autoAdvance, int linesInBox) {
 
 void TutorialPanel::buildDialogBox() {
     discard(dialogBox_);
-    dialogBox_ = placeSprite("tutorial/tutorial_bg_text.png", this, Anchor::Middle, {}, depth::overlay);
+    // It stands on the footer, where it hides nothing that the king talks about.
+    const Vec2 foot{Game::SCREEN_CENTER.x, StageLayout::footerLine() + StageLayout::footerHeight};
+    dialogBox_ = placeSprite("tutorial/tutorial_bg_text.png", this, Anchor::MiddleBottom, convertToNodeSpace(foot),
+                             depth::overlay);
     dialogBox_->setContentSize({Game::SCREEN_SIZE.x, boxHeight});
     dialogBox_->setCascadeOpacityEnabled(true);
 
@@ -106,7 +110,7 @@ void TutorialPanel::startActionClick() {
 
 void TutorialPanel::playNotice() {
     discard(noticeBanner_);
-    noticeBanner_ = placeSprite("tutorial/tutorial_title.png", this, Anchor::Middle, {0, Game::SCREEN_SIZE.y * 0.3f},
+    noticeBanner_ = placeSprite("tutorial/tutorial_title.png", this, Anchor::Middle, {0, Game::SCREEN_SIZE.y * 0.32f},
                                 depth::overlay);
     Label* title = makeLabel(localized(format("TUTORIAL_%02d_NOTICE_TEXT", noticeIndex_++)), 22, Color::Yellow);
     const Size size = noticeBanner_->getContentSize();
