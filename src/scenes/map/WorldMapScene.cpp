@@ -44,6 +44,8 @@ Button* addSign(const char* frame, Node* map, int point) {
     constexpr Vec2 lift{0, 15};
     auto* sign = place(make<Button>(frame, frame), map, Anchor::MiddleBottom,
                        WorldMapManager::getInstance()->getPointPosition(point) + lift, signZ);
+    // The road touches the right edge of a narrow screen.
+    sign->setPositionX(std::min(sign->getPositionX(), map->getWidth() - sign->getWidth() / 2));
     sign->run(repeatForever(sequence(moveBy(0.5f, lift), moveBy(0.5f, -lift))));
     return sign;
 }
