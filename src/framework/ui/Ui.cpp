@@ -43,6 +43,13 @@ Sprite* addBackdrop(Node* parent, std::uint8_t opacity, int z) {
     return backdrop;
 }
 
+Node* addShade(Node* parent, int z) {
+    Node* shade = place(make<Node>(), parent, Anchor::Middle, {}, z);
+    addTouchBlocker(shade);
+    addBackdrop(shade);
+    return shade;
+}
+
 ActionPtr popInAction(float seconds) {
     return sequence(scaleTo(0, 0), showSelf(), easeBackOut(scaleTo(seconds, 1)));
 }
@@ -54,6 +61,9 @@ void popIn(Node* node) {
 }
 void shrinkOut(Node* node) {
     node->run(shrinkOutAction());
+}
+ActionPtr bobAction(float seconds, float height) {
+    return repeatForever(sequence(moveBy(seconds, {0, height}), moveBy(seconds, {0, -height})));
 }
 
 Label* makeLabel(const std::string& text, float size, Color color) {

@@ -46,6 +46,8 @@ Button* addTouchBlocker(Node* parent, int z = 0);
 inline constexpr std::uint8_t backdropOpacity = 100;
 /// Black over the whole screen, wherever on it `parent` stands: it dims what is behind, or hides it at 255.
 Sprite* addBackdrop(Node* parent, std::uint8_t opacity = backdropOpacity, int z = 0);
+/// A touch blocker and a backdrop, which come and go together.
+Node* addShade(Node* parent, int z = 0);
 
 inline constexpr float popInSeconds = 0.4f;
 inline constexpr float shrinkOutSeconds = 1.0f / 3;
@@ -55,6 +57,8 @@ ActionPtr popInAction(float seconds = popInSeconds);
 ActionPtr shrinkOutAction(float seconds = shrinkOutSeconds);
 void popIn(Node* node);
 void shrinkOut(Node* node);
+/// Up by `height` in `seconds` and down again, for ever.
+ActionPtr bobAction(float seconds, float height);
 
 /// A plain bold label in the current language's font.
 Label* makeLabel(const std::string& text, float size, Color color = Color::White);

@@ -46,6 +46,19 @@ TEST_F(LevelUp, TicketsRaiseTheAttackLevelInTheDialogAndInTheRowBehindIt) {
     EXPECT_EQ(tappable("atk_UI/btn_upgrade_01_off"), 0);
 }
 
+TEST_F(LevelUp, TheAttackDialogShowsEveryClassAndComplainsOnlyWhileItIsOpen) {
+    game->setUpgradeTicket(0);
+    tap("btn_party_off");
+    EXPECT_THAT(drive("sounds"), testing::Not(testing::HasSubstr("btn_lock")));
+
+    for (CharacterType type : each(CHARACTER_TYPE_TOTAL)) {
+        drive::findShown<GameScene>()->partyInformationShow(type);
+        session.wait(2);
+        EXPECT_EQ(countShown(format("atk_UI/btn_upgrade_%02d_lock", GameManager::getTicketCost(type))), 1) << type;
+    }
+    EXPECT_THAT(drive("sounds"), testing::HasSubstr("btn_lock"));
+}
+
 TEST_F(LevelUp, ANewClassIsMarkedUntilItsRowHasBeenSeen) {
     PartyMenuLayer::saveNotice(CHARACTER_TYPE_WARRIOR, true);
     PartyMenuLayer::create();

@@ -28,6 +28,7 @@ TEST_F(MenuFramework, BarButtonsWorkThroughADimmedMenuAndNothingElseDoes) {
     tap("tab_right_off");
     EXPECT_TRUE(isOpen<QuestMenuLayer>());
     EXPECT_FALSE(isOpen<AchieveMenuLayer>());
+    EXPECT_EQ(tappable("btn_record_on"), 1) << "the screen that closed leaves their shared button held down";
     EXPECT_EQ(tappable("Ads/none"), 0) << "the header's progress area";
 
     tap("btn_config_off");

@@ -96,6 +96,26 @@ TEST_F(TradeRoom, AnItemAtItsMaximumTurnsIntoTicketsThatExplainThemselves) {
     EXPECT_FALSE(drive::findShown<EquipGachaContentInfo>()->checkShowing());
 }
 
+TEST_F(TradeRoom, TheOuterRewardsExplainThemselvesWithinTheScreen) {
+    enterWith(100);
+    SaveLoadManager::getInstance()->setFirstTimeGetUpgradeTicket(false);
+    tap("trade/btn_trade10_off");
+    session.wait(2);
+    auto icons = drive::tappableButtons();
+    std::erase_if(icons, [](const Button* button) { return !button->getNormalName().starts_with("shop/icon_gacha"); });
+    ASSERT_EQ(icons.size(), 10);
+
+    for (const Button* icon : icons) {
+        session.press(drive::middleOf(*icon));
+        session.wait(0.5);
+        const Rect popUp = drive::findShown<EquipGachaContentInfo>()->getChildren().front()->getWorldBox();
+        EXPECT_GT(popUp.size.width, 0);
+        EXPECT_GE(popUp.left(), 0);
+        EXPECT_LE(popUp.right(), 640);
+        session.release();
+    }
+}
+
 using Collection = MenuTest;
 
 TEST_F(Collection, EveryEffectLineGetsTheFiguresThatItsTextAsksFor) {

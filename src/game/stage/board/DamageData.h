@@ -12,7 +12,7 @@ struct DamageData {
     Monster* monster = nullptr;
     TrillionNumber damage;
     Vec2 position;  ///< In world coordinates.
-    bool critical = false;
+    bool isCritical = false;
 };
 
 }  // namespace dunmarrow

@@ -7,12 +7,12 @@
 #include "framework/ui/Ui.h"
 #include "game/stage/board/Block.h"
 #include "game/stage/board/BoardDepth.h"
-#include "game/stage/board/FloorStrip.h"
 #include "game/stage/board/PanelAnimationManager.h"
 #include "game/stage/board/PanelClippingLayer.h"
 #include "game/stage/figures/Fellow.h"
 #include "game/stage/figures/Hero.h"
 #include "game/stage/figures/Monster.h"
+#include "game/stage/progress/FloorTrack.h"
 #include "game/stage/rules/MonsterManager.h"
 #include "game/stage/rules/PanelManager.h"
 #include "game/state/CurrentGameManager.h"
@@ -90,13 +90,16 @@ bool Panel::canResume() {
 }
 
 void Panel::setupFloor() {
-    floorStrip_ = make<FloorStrip>(finalFloor_, game_->getmyMapSetUp().killsPerFloor);
+    floorStrip_ = make<FloorTrack>(finalFloor_, game_->getmyMapSetUp().killsPerFloor);
     floorStrip_->setVisible(false);
     boardLayer_->addChild(floorStrip_, depth::floorStrip);
 }
 
 void Panel::loadProcessBar() {
-    floorStrip_->showFloor(currentFloor_);
+    floorStrip_->setCurrentFloor(currentFloor_, game_->getmyMapSetUp().killsPerFloor);
+    floorStrip_->setProcessBarToFloor(currentFloor_);
+    floorStrip_->setPointToFloor(currentFloor_);
+    floorStrip_->setMonsterToFloor(currentFloor_ + 1);
 }
 
 void Panel::setupPanel(bool resumed) {

@@ -15,7 +15,7 @@ class Block;
 class Character;
 class CurrentGameManager;
 class Fellow;
-class FloorStrip;
+class FloorTrack;
 class GameManager;
 class Hero;
 class Monster;
@@ -342,7 +342,7 @@ private:
     void refreshBehindShade();
     void openFloor();
 
-    FloorStrip* floorStrip_ = nullptr;
+    FloorTrack* floorStrip_ = nullptr;  ///< Hidden: the one that the player sees is the scene's.
     Sprite* turnShade_;
     Sprite* battleShade_;
     Node* inputBlocker_;

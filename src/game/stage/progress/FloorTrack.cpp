@@ -77,6 +77,10 @@ void FloorTrack::playHeroMoveTo(int floor, float seconds) {
     if (seconds > 0) run(countFloat(seconds, from, to, walk));
 }
 
+void FloorTrack::setProcessBarToFloor(int point) {
+    setHeroDistance(floorLength_ * static_cast<float>(point));
+}
+
 void FloorTrack::setPointToFloor(int floor) {
     for (int point = 1; point < floors_; ++point) {
         pointOf(point)->setSpriteFrame(point < floor ? "process_floor_clear.png" : "process_floor.png");

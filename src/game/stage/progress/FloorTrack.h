@@ -13,6 +13,12 @@ public:
     FloorTrack(int floors, int monstersPerFloor);
 
     void setCurrentFloor(int floor, int monstersLeft);
+    /// Stands the hero on a point, at the end of the bar.
+    void setProcessBarToFloor(int point);
+    /// Marks the floors before this one as cleared.
+    void setPointToFloor(int floor);
+    /// Hides the monsters of the floors before this one.
+    void setMonsterToFloor(int floor);
     /// Walks the hero up to the monsters of a floor from those of the floor before.
     void playHeroMoveTo(int floor, float seconds);
     Sprite* pointOf(int floor) const { return points_[floor]; }
@@ -21,10 +27,6 @@ public:
 private:
     void addFloor(int floor);
     void updateMonsterCount(int floor, int monstersLeft);
-    /// Marks the floors before this one as cleared.
-    void setPointToFloor(int floor);
-    /// Hides the monsters of the floors before this one.
-    void setMonsterToFloor(int floor);
     /// How far from the start the hero stands when he faces a floor's monsters.
     float standingDistance(int floor) const;
     Vec2 roadPoint(float distance) const;

@@ -46,12 +46,14 @@ const char* getImagePath(BuffType type) {
     return (look ? *look : rewardLooks[0]).icon;
 }
 
-/// The reward's effect with its sound, or null.
+/// Null for a type without one.
 ActionPtr getItemEffect(BuffType type) {
     const RewardLook* look = findLook(type);
-    if (!look) return nullptr;
-    return sequence(call([look] { GameManager::getInstance()->playItemSfx(look->sound); }),
-                    PanelAnimationManager::effect(look->effect, effectFrames));
+    return look ? PanelAnimationManager::effect(look->effect, effectFrames) : nullptr;
+}
+
+void playItemSound(BuffType type) {
+    if (const RewardLook* look = findLook(type)) GameManager::getInstance()->playItemSfx(look->sound);
 }
 
 ActionPtr retreat(float seconds) {
@@ -94,7 +96,7 @@ void ProcessBarLayer::hideCurrentStatus() {
 
 void ProcessBarLayer::showGameStartAnimate() {
     introduceFloor([this] { track_->playHeroMoveTo(floor_, walkSeconds); });
-    track_->playHeroMoveTo(floor_ - 1, 0);
+    track_->setProcessBarToFloor(floor_ - 1);
 }
 
 void ProcessBarLayer::showNewTurnAnimate() {
@@ -151,7 +153,7 @@ void ProcessBarLayer::presentReward() {
     Sprite* icon = placeSprite(getImagePath(reward_.type), point, Anchor::MiddleBottom, {point->getWidth() / 2, 5});
     Sprite* dialog = addRewardDialog();
     icon->run(sequence(after(0.2f, [dialog] { popIn(dialog); }), delay(0.5f), moveBy(0, {0, 11}),
-                       getItemEffect(reward_.type), call([this, dialog] {
+                       call([this] { playItemSound(reward_.type); }), getItemEffect(reward_.type), call([this, dialog] {
                            dialog->run(sequence(shrinkOutAction(), removeSelf()));
                            moveOn();
                        }),

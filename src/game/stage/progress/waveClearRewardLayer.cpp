@@ -24,7 +24,10 @@ void waveClearRewardLayer::start() {
 }
 
 void waveClearRewardLayer::randomItemAnimate() {
-    const WaveClearBonusItem item = randomItem();
+    afterChooseTargetItem(randomItem());
+}
+
+void waveClearRewardLayer::afterChooseTargetItem(const WaveClearBonusItem& item) {
     drawnFloorReward.save(item);
     itemChooseOneFinish(item);
 }

@@ -20,6 +20,7 @@ public:
 
 private:
     void randomItemAnimate();
+    void afterChooseTargetItem(const WaveClearBonusItem& item);
     void itemChooseOneFinish(const WaveClearBonusItem& item);
 
     std::function<void(WaveClearBonusItem)> onReward_;

@@ -26,7 +26,17 @@ int countIn(const DijkstraPathFind::Blocks& blocks, const Block* wanted) {
         std::ranges::count_if(blocks, [=](const Block* block) { return block->getTag() == wanted->getTag(); }));
 }
 
+DijkstraVertex* findCell(const std::vector<DijkstraVertex*>& vertices, int cell) {
+    const auto found = std::ranges::find(vertices, cell, &DijkstraVertex::getCurrentVertex);
+    return found == vertices.end() ? nullptr : *found;
+}
+
 }  // namespace
+
+void DijkstraVertex::setup() {
+    cell_ = previous_ = Grid::noCell;
+    distance_ = outOfReach;
+}
 
 blockDistanceBuffer DijkstraPathFind::checkItemBuffer(BuffType item) {
     switch (item) {
@@ -50,47 +60,82 @@ DijkstraPathFind::Blocks DijkstraPathFind::goalPathFind(const Blocks& board, con
     if (start == goal || !grid_.contains(start) || !grid_.contains(goal)) return {};
 
     transferBlockToVertex(board, start, goal);
-    for (int cell = start; cell != goal; cell = getShortestDistanceVertex()) {
-        if (cell == Grid::noCell) return {};
-        visit(cell);
+    while (getUnVisitedVertex(goal)) {
+        DijkstraVertex* nearest = getShortestDistanceVertex();
+        if (!nearest) break;
+        visit(nearest);
     }
-    return findGoalPath(board, goal);
+    return transferVertexToBlock(board, findGoalPath(goal));
 }
 
 void DijkstraPathFind::transferBlockToVertex(const Blocks& board, int start, int goal) {
-    vertices_.clear();
-    for (const Block* block : board)
-        vertices_.push_back({costOf(*block, block->getTag() == goal)});
-    vertices_[start] = {DISTANCE_START, 0};
-}
-
-int DijkstraPathFind::getShortestDistanceVertex() const {
-    int nearest = Grid::noCell;
-    int shortest = DijkstraVertex::outOfReach;
-    for (int cell = 0; cell < grid_.cellCount(); ++cell) {
-        const DijkstraVertex& vertex = vertices_[cell];
-        if (vertex.visited || vertex.shortestDistanceFromStartBlock >= shortest) continue;
-        nearest = cell;
-        shortest = vertex.shortestDistanceFromStartBlock;
+    vertices_.assign(board.size(), {});
+    visited_.clear();
+    unvisited_.clear();
+    for (const Block* block : board) {
+        const int cell = block->getTag();
+        DijkstraVertex& vertex = vertices_[cell];
+        vertex.setCurrentVertex(cell);
+        vertex.setDistanceBuffer(cell == start ? DISTANCE_START : costOf(*block, cell == goal));
+        if (vertex.getDistanceBuffer() != DISTANCE_CLOSED) unvisited_.push_back(&vertex);
     }
-    return nearest;
+    vertices_[start].setShortestDistanceFromStartBlock(0);
+    for (DijkstraVertex* vertex : unvisited_)
+        linkNeighbours(*vertex);
 }
 
-void DijkstraPathFind::visit(int cell) {
-    vertices_[cell].visited = true;
-    for (int neighbour : grid_.neighbours(cell)) {
-        DijkstraVertex& next = vertices_[neighbour];
-        const int distance = vertices_[cell].shortestDistanceFromStartBlock + next.distanceBuffer;
-        if (next.distanceBuffer == DISTANCE_CLOSED || distance >= next.shortestDistanceFromStartBlock) continue;
-        next.shortestDistanceFromStartBlock = distance;
-        next.previousVertex = cell;
+void DijkstraPathFind::linkNeighbours(DijkstraVertex& vertex) {
+    for (const blockDirection direction :
+         {BLOCK_DIRECTION_UP, BLOCK_DIRECTION_DOWN, BLOCK_DIRECTION_LEFT, BLOCK_DIRECTION_RIGHT}) {
+        DijkstraVertex* neighbour = getUnVisitedVertex(getDirectionBlock(vertex.getCurrentVertex(), direction));
+        if (neighbour) vertex.addBetweenVertext(neighbour);
     }
 }
 
-DijkstraPathFind::Blocks DijkstraPathFind::findGoalPath(const Blocks& board, int goal) const {
-    Blocks path;
-    for (int cell = goal; cell != Grid::noCell; cell = vertices_[cell].previousVertex)
-        path.push_back(board[cell]);
+int DijkstraPathFind::getDirectionBlock(int cell, blockDirection direction) const {
+    return grid_.neighbour(cell, direction).value_or(Grid::noCell);
+}
+
+DijkstraPathFind::Blocks DijkstraPathFind::transferVertexToBlock(const Blocks& board, const Vertices& vertices) {
+    Blocks blocks;
+    for (const DijkstraVertex* vertex : vertices)
+        blocks.push_back(board[vertex->getCurrentVertex()]);
+    return blocks;
+}
+
+DijkstraVertex* DijkstraPathFind::getVisitedVertex(int cell) const {
+    return findCell(visited_, cell);
+}
+
+DijkstraVertex* DijkstraPathFind::getUnVisitedVertex(int cell) const {
+    return findCell(unvisited_, cell);
+}
+
+bool DijkstraPathFind::checkVertexVisited(const DijkstraVertex* vertex) const {
+    return getVisitedVertex(vertex->getCurrentVertex()) != nullptr;
+}
+
+DijkstraVertex* DijkstraPathFind::getShortestDistanceVertex() const {
+    const auto nearest = std::ranges::min_element(unvisited_, {}, &DijkstraVertex::getShortestDistanceFromStartBlock);
+    if (nearest == unvisited_.end()) return nullptr;
+    return (*nearest)->getShortestDistanceFromStartBlock() < DijkstraVertex::outOfReach ? *nearest : nullptr;
+}
+
+void DijkstraPathFind::visit(DijkstraVertex* vertex) {
+    for (DijkstraVertex* next : vertex->getBetweenVertex()) {
+        const int distance = vertex->getShortestDistanceFromStartBlock() + next->getDistanceBuffer();
+        if (checkVertexVisited(next) || distance >= next->getShortestDistanceFromStartBlock()) continue;
+        next->setShortestDistanceFromStartBlock(distance);
+        next->setPreviousVertex(vertex->getCurrentVertex());
+    }
+    visited_.push_back(vertex);
+    std::erase(unvisited_, vertex);
+}
+
+DijkstraPathFind::Vertices DijkstraPathFind::findGoalPath(int goal) const {
+    Vertices path;
+    for (auto* vertex = getVisitedVertex(goal); vertex; vertex = getVisitedVertex(vertex->getPreviousVertex()))
+        path.push_back(vertex);
     std::ranges::reverse(path);
     return path;
 }

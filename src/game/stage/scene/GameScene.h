@@ -160,8 +160,9 @@ private:
     void wireMenus();
     void menuButtonLink();
 
-    /// Leads on from the banner, once: after a tap or a wait, whichever comes first.
-    void stageClearCLick();
+    // A tap on the banner or a wait leads on, whichever comes first.
+    void stageClearCLick(Button* banner);
+    void stageClearAutoHandle(Button* banner);
     void stageClear();
     void stageClearBoxRoomShow();
 
@@ -177,7 +178,6 @@ private:
     CrownBtnMenuType lastCrownTab_ = CROWN_MENU_ACHIEVEMENT;
     ConfigBtnMenuType lastConfigTab_ = CONFIG_MENU_CONFIG;
     int stepAfterReward_ = 0;
-    bool stageClearHandled_ = false;
 };
 
 }  // namespace dunmarrow

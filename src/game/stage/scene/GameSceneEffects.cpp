@@ -47,7 +47,7 @@ void countHit(const DamageData& hit) {
     quests->handleQuestUpdate(QUEST_KEY_B_TOTAL_DAMAGE_COUNT, hit.damage);
     quests->handleQuestUpdate(QUEST_KEY_C_MAX_DAMAGE_IN_ONE_TURN, hit.damage);
     quests->handleQuestUpdate(QUEST_KEY_D_TOTAL_ATTACK_COUNT, 1);
-    if (hit.critical) AchievementManager::getInstance()->handleAchieveUpdate(ACHIEVEMENT_FIRST_CRITIAL, 1);
+    if (hit.isCritical) AchievementManager::getInstance()->handleAchieveUpdate(ACHIEVEMENT_FIRST_CRITIAL, 1);
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ void GameScene::playDamage(const DamageData& hit) {
     number->setVisible(false);
 
     float wait = 0;
-    if (hit.critical) {
+    if (hit.isCritical) {
         wait = playCritcal(hit.monster, hit.position + Vec2{0, 10});
         number->setScale(isBossSized(hit.monster) ? 1.5f : 1.2f);
         number->setColor(Color::Yellow);

@@ -84,12 +84,19 @@ void GameScene::showStageClear() {
     caption->setOpacity(0);
     caption->run(spawn(fadeIn(0.5f), soundAction("sword"), moveBy(0.5f, {0, 40})));
 
-    addTouchBlocker(stageClearBanner_)->onClick([this] { stageClearCLick(); });
-    run(after(stageClearWaitSeconds, [this] { stageClearCLick(); }));
+    Button* banner = addTouchBlocker(stageClearBanner_);
+    banner->onClick([=, this] { stageClearCLick(banner); });
+    stageClearAutoHandle(banner);
 }
 
-void GameScene::stageClearCLick() {
-    if (!std::exchange(stageClearHandled_, true)) stageClear();
+void GameScene::stageClearAutoHandle(Button* banner) {
+    banner->run(after(stageClearWaitSeconds, [=, this] { stageClearCLick(banner); }));
+}
+
+void GameScene::stageClearCLick(Button* banner) {
+    banner->stopAllActions();
+    banner->onClick({});
+    stageClear();
 }
 
 void GameScene::stageClear() {

@@ -1,14 +1,13 @@
 #include "screens/menus/base/BaseDialogLayer.h"
 
 #include "framework/widgets/SmartText.h"
-#include "screens/menus/base/BaseMenuLayer.h"
 #include "screens/menus/base/MenuParts.h"
 
 namespace dunmarrow {
 
 void BaseDialogLayer::setup() {
     shade_ = addShade(this);
-    background_ = placeSprite("dialog.png", this, Anchor::Middle, {}, 1);
+    background_ = placeSprite(backgroundName_, this, Anchor::Middle, {}, 1);
     const auto [width, height] = background_->getContentSize();
     closeButton_ = addCloseButton(background_, [this] { onClickClose(); });
     actionButton_ = make<Button>("shop/btn_lvup.png", "shop/btn_lvup_on.png");
@@ -19,7 +18,7 @@ void BaseDialogLayer::setup() {
 }
 
 void BaseDialogLayer::show() {
-    BaseMenuLayer::playBtnClickSound();
+    playShowSound();
     shade_->setVisible(true);
     popIn(background_);
 }
@@ -33,7 +32,7 @@ void BaseDialogLayer::hide() {
 }
 
 void BaseDialogLayer::onClickClose() {
-    BaseMenuLayer::playDisableSound();
+    playDisableSound();
     hide();
 }
 

@@ -10,6 +10,8 @@ namespace dunmarrow {
 class BaseDialogLayer : public Layer {
 public:
     static BaseDialogLayer* create() { return makeAndSetUp<BaseDialogLayer>(); }
+    /// Takes effect in `setup`.
+    void setBG(const std::string& frame) { backgroundName_ = frame; }
     void setup();
 
     void show();
@@ -19,8 +21,11 @@ public:
     void setDialogString(const std::string& text);
 
 private:
+    static void playShowSound() { playSound("menu_btn_click"); }
+    static void playDisableSound() { playSound("btn_lock"); }
     void onClickClose();
 
+    std::string backgroundName_ = "dialog.png";
     /// The touch blocker and the backdrop.
     Node* shade_ = nullptr;
     Sprite* background_ = nullptr;

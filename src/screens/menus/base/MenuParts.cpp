@@ -17,14 +17,6 @@ SmartText* spaceLines(SmartText* text) {
     return text;
 }
 
-Node* addShade(Node* parent, int z) {
-    Node* shade = make<Node>();
-    parent->addChild(shade, z);
-    addTouchBlocker(shade);
-    addBackdrop(shade);
-    return shade;
-}
-
 Button* addCloseButton(Node* frame, std::function<void()> onClick) {
     const Vec2 corner{frame->getWidth() - 39, frame->getHeight() - 17};
     return place(makeButton("btn_close", std::move(onClick)), frame, Anchor::BottomLeft, corner);
@@ -48,17 +40,6 @@ SmartButton* addLevelUpButton(Node* frame) {
 void showLevelUpState(Button* button, bool atMaximum, bool available) {
     button->loadTextureDisabled(atMaximum ? "shop/btn_lvup_max.png" : "shop/btn_lvup_lock.png");
     button->setEnabled(available && !atMaximum);
-}
-
-Sprite* makeNewMark() {
-    Sprite* mark = Sprite::fromFrame("icon_new.png");
-    mark->setVisible(false);
-    mark->run(repeatForever(sequence(moveBy(0.3f, {0, -10}), moveBy(0.3f, {0, 10}))));
-    return mark;
-}
-
-Sprite* addNewMark(Node* icon) {
-    return place(makeNewMark(), icon, Anchor::TopRight, {icon->getWidth() + 6, icon->getHeight() + 9});
 }
 
 RichText* richTextHandle(std::string_view markup, float size, int iconLimit) {

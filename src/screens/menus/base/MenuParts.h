@@ -24,8 +24,6 @@ Text* fitLine(Text* text, float width) {
 /// Gives a text of several lines the spacing that all menus use.
 SmartText* spaceLines(SmartText* text);
 
-/// A touch blocker and a backdrop, which come and go together.
-Node* addShade(Node* parent, int z = 0);
 /// The close button on the top right corner of a frame.
 Button* addCloseButton(Node* frame, std::function<void()> onClick);
 /// A button that claims a quest's or an achievement's reward.
@@ -41,11 +39,6 @@ void onClickAndHold(SmartButton* button, const std::function<void()>& handler);
 constexpr Color levelColor(bool atMaximum) {
     return atMaximum ? Color::Red : Color::Green;
 }
-
-/// The bobbing mark of something new, hidden at first.
-Sprite* makeNewMark();
-/// The same on the top right corner of an icon.
-Sprite* addNewMark(Node* icon);
 
 /// A rich text in which "[diamond]" is the diamond icon, at most `iconLimit` times, and a newline breaks the line.
 RichText* richTextHandle(std::string_view markup, float size, int iconLimit = INT_MAX);

@@ -6,6 +6,14 @@
 
 namespace dunmarrow {
 
+/// What a reward's icon stands for.
+struct rewardData {
+    GameConstant::RewardType kind;
+    /// A gacha item or an equipment kind.
+    int id;
+    int tickets = 0;
+};
+
 class EquipGachaContentInfo : public Node {
 public:
     static EquipGachaContentInfo* create() { return makeAndSetUp<EquipGachaContentInfo>(); }

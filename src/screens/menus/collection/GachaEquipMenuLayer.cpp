@@ -8,6 +8,7 @@
 #include "screens/menus/base/MenuParts.h"
 #include "screens/menus/collection/EquipEffectText.h"
 #include "screens/menus/collection/ItemPictures.h"
+#include "screens/menus/collection/TreasureParts.h"
 
 namespace dunmarrow {
 using namespace GameConstant;
@@ -118,7 +119,6 @@ void GachaEquipMenuLayer::setup() {
     BaseMenuLayer::onClickTap(0);
     setupGacha();
     setupEquip();
-    gachaPage_->setVisible(false);
     // Not this screen's own `hide`, which would wipe the marks before anybody has seen them.
     BaseMenuLayer::hide();
 }
@@ -132,6 +132,11 @@ Node* GachaEquipMenuLayer::addPage() {
 
 void GachaEquipMenuLayer::setupGacha() {
     gachaPage_ = addPage();
+    gachaPage_->setVisible(false);
+    createGachaTableView();
+}
+
+void GachaEquipMenuLayer::createGachaTableView() {
     gachaList_ = MenuList<GachaRow>::addTo(gachaPage_, tallList, [this](GachaRow& row, int index) {
         const HeroGacha item = gachaItems_[index];
         row.fill(*game_, item);
@@ -141,11 +146,11 @@ void GachaEquipMenuLayer::setupGacha() {
 
 void GachaEquipMenuLayer::setupEquip() {
     equipPage_ = addPage();
-    Vec2 corner = figureLineCorner(equipPage_);
-    for (Sprite*& slot : keySlots_) {
-        slot = placeSprite("shop/icon_key_nohave.png", equipPage_, Anchor::TopLeft, corner);
-        corner.x += slot->getWidth();
-    }
+    keys_ = place(make<TreasureKeyRow>(), equipPage_, Anchor::TopLeft, figureLineCorner(equipPage_));
+    createEquipTableView();
+}
+
+void GachaEquipMenuLayer::createEquipTableView() {
     equipList_ = MenuList<EquipRow>::addTo(equipPage_, shortList, [this](EquipRow& row, int index) {
         const HeroEquip kind = equipment_[index];
         row.fill(*game_, kind);
@@ -182,18 +187,22 @@ void GachaEquipMenuLayer::refreshData() {
     gachaPage_->isVisible() ? refreshGacha() : refreshEquip();
 }
 
+std::vector<HeroGacha> GachaEquipMenuLayer::getGachaMenuData() {
+    return listOwned(GACHA_TOTAL, &GameManager::getGachaCount);
+}
+
+std::vector<HeroEquip> GachaEquipMenuLayer::getEquipMenuData() {
+    return listOwned(EQUIP_TOTAL, &GameManager::getEquipCount);
+}
+
 void GachaEquipMenuLayer::refreshGacha() {
-    gachaItems_ = listOwned(GACHA_TOTAL, &GameManager::getGachaCount);
+    gachaItems_ = getGachaMenuData();
     gachaList_->showRows(gachaItems_.size());
 }
 
 void GachaEquipMenuLayer::refreshEquip() {
-    for (int slot = 0; slot < keySlotCount; ++slot) {
-        const char* look = slot < game_->getTreasureKey() ? "have" : "nohave";
-        if (slot >= game_->getTreasurekeySlot()) look = "lock";
-        keySlots_[slot]->setSpriteFrame(format("shop/icon_key_%s.png", look));
-    }
-    equipment_ = listOwned(EQUIP_TOTAL, &GameManager::getEquipCount);
+    keys_->refresh();
+    equipment_ = getEquipMenuData();
     equipList_->showRows(equipment_.size());
 }
 

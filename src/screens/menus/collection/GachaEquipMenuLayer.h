@@ -1,7 +1,6 @@
 /// The collection: this run's equipment and keys on one tab, the gacha items on the other.
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "screens/menus/base/BaseMenuLayer.h"
@@ -11,6 +10,7 @@ namespace dunmarrow {
 
 class EquipRow;
 class GachaRow;
+class TreasureKeyRow;
 
 class GachaEquipMenuLayer : public BaseMenuLayer {
 public:
@@ -29,11 +29,14 @@ public:
     static bool loadNotice(GameConstant::HeroEquip kind);
 
 private:
-    static constexpr int keySlotCount = 8;
+    static std::vector<GameConstant::HeroGacha> getGachaMenuData();
+    static std::vector<GameConstant::HeroEquip> getEquipMenuData();
 
     Node* addPage();
     void setupGacha();
     void setupEquip();
+    void createGachaTableView();
+    void createEquipTableView();
     void refreshGacha();
     void refreshEquip();
     void onClickAddGacha_cheat(GameConstant::HeroGacha item);
@@ -41,7 +44,7 @@ private:
 
     Node* equipPage_ = nullptr;
     Node* gachaPage_ = nullptr;
-    std::array<Sprite*, keySlotCount> keySlots_{};
+    TreasureKeyRow* keys_ = nullptr;
     std::vector<GameConstant::HeroEquip> equipment_;
     std::vector<GameConstant::HeroGacha> gachaItems_;
     MenuList<EquipRow>* equipList_ = nullptr;

@@ -1,5 +1,7 @@
 #include "screens/menus/goals/QuestCalendar.h"
 
+#include <algorithm>
+
 #include "engine/ui/ScrollView.h"
 #include "game/state/QuestManager.h"
 #include "screens/menus/base/BaseMenuLayer.h"
@@ -14,8 +16,8 @@ constexpr float blockPitch = 92;
 constexpr float restingBox = -6;
 constexpr float raisedBox = 12;
 
-std::string blockPicture(const DAY_QUEST& day, const char* state) {
-    return format("quest/btn_quest%02d_%s.png", day.area, state);
+std::string blockPicture(int area, const char* state) {
+    return format("quest/btn_quest%02d_%s.png", area, state);
 }
 
 std::string boxPicture(const DAY_QUEST& day) {
@@ -45,7 +47,8 @@ QuestCalendar::QuestCalendar(float width, std::function<void(int)> onSelect) {
 }
 
 QuestCalendar::AreaButton QuestCalendar::addBlock(Node* page, const DAY_QUEST& day) {
-    auto* button = make<Button>(blockPicture(day, "off"), blockPicture(day, "on"), blockPicture(day, "lock"));
+    auto* button =
+        make<Button>(blockPicture(day.area, "off"), blockPicture(day.area, "on"), blockPicture(day.area, "lock"));
     place(button, page, Anchor::BottomLeft, {11 + blockPitch * static_cast<float>(day.group - 1), 20});
 
     const auto addBox = [&](Sprite* face) {
@@ -53,24 +56,43 @@ QuestCalendar::AreaButton QuestCalendar::addBlock(Node* page, const DAY_QUEST& d
         Sprite* box = placeSprite(boxPicture(day), face, Anchor::MiddleTop, top);
         return AreaBox{box, placeSprite("icon_notice.png", box, Anchor::BottomLeft, {48, 38})};
     };
-    return {button, addBox(button->getNormalSprite()), addBox(button->getPressedSprite())};
+    return {day.area, day.group - 1, button, addBox(button->getNormalSprite()), addBox(button->getPressedSprite())};
 }
 
-void QuestCalendar::refreshBlocks(int selected) {
-    const auto& days = QuestManager::getInstance()->getMyTotalDataQuest();
-    for (int i = 0; i < std::ssize(blocks_); ++i) {
-        refreshBlock(blocks_[i], days[i], i == selected);
+QuestCalendar::AreaButton QuestCalendar::findBlock(int area, int block) const {
+    const auto found =
+        std::ranges::find_if(blocks_, [=](const AreaButton& each) { return each.area == area && each.block == block; });
+    return found == blocks_.end() ? AreaButton{} : *found;
+}
+
+void QuestCalendar::refreshBlocks() {
+    for (const DAY_QUEST& day : QuestManager::getInstance()->getMyTotalDataQuest()) {
+        refreshBlock(day);
     }
 }
 
-void QuestCalendar::refreshBlock(const AreaButton& block, const DAY_QUEST& day, bool selected) {
-    block.button->setEnabled(isReached(day));
-    block.button->loadTextureNormal(blockPicture(day, selected ? "on" : "off"));
-    block.box.picture->setPositionY(block.button->getHeight() + (selected ? raisedBox : restingBox));
-    for (const AreaBox& box : {block.box, block.pressedBox}) {
-        box.picture->setVisible(isReached(day));
-        box.picture->setSpriteFrame(boxPicture(day));
-        box.notice->setVisible(countReadyRewards(day) > 0);
+void QuestCalendar::refreshBlock(const DAY_QUEST& day) {
+    const int block = day.group - 1;
+    getBlockQuestButton(day.area, block)->setEnabled(isReached(day));
+    for (Sprite* box : {getBlockBoxSprite(day.area, block), getBlockBoxSpritePress(day.area, block)}) {
+        box->setVisible(isReached(day));
+        box->setSpriteFrame(boxPicture(day));
+    }
+    setBlockBoxNotice(day.area, block, countReadyRewards(day) > 0);
+}
+
+void QuestCalendar::setBlockBoxNotice(int area, int block, bool shown) {
+    const AreaButton found = findBlock(area, block);
+    if (!found.button) return;
+    found.box.notice->setVisible(shown);
+    found.pressedBox.notice->setVisible(shown);
+}
+
+void QuestCalendar::showBlockQuestInformation(const DAY_QUEST& chosen) {
+    for (const AreaButton& block : blocks_) {
+        const bool lit = block.area == chosen.area && block.block == chosen.group - 1;
+        block.button->loadTextureNormal(blockPicture(block.area, lit ? "on" : "off"));
+        block.box.picture->setPositionY(block.button->getHeight() + (lit ? raisedBox : restingBox));
     }
 }
 

@@ -15,24 +15,35 @@ public:
     /// `onSelect` gets an index into the quest manager's calendar.
     QuestCalendar(float width, std::function<void(int)> onSelect);
 
-    /// Redraws every block's lock, box and badge.
-    void refreshBlocks(int selected);
     void refreshScrollPage(int page);
+    /// Redraws every block's lock, box and badge.
+    void refreshBlocks();
+    /// Lights this day's block and lifts its box; the others come to rest.
+    void showBlockQuestInformation(const DAY_QUEST& chosen);
+
+    // An area's blocks count from 0. Null for a block that the calendar lacks.
+    Button* getBlockQuestButton(int area, int block) const { return findBlock(area, block).button; }
+    Sprite* getBlockBoxSprite(int area, int block) const { return findBlock(area, block).box.picture; }
+    Sprite* getBlockBoxSpritePress(int area, int block) const { return findBlock(area, block).pressedBox.picture; }
+    void setBlockBoxNotice(int area, int block, bool shown);
 
 private:
     /// A block carries its box twice, on its normal and on its pressed picture.
     struct AreaBox {
-        Sprite* picture;
-        Sprite* notice;
+        Sprite* picture = nullptr;
+        Sprite* notice = nullptr;
     };
     struct AreaButton {
-        Button* button;
+        int area = 0;
+        int block = 0;
+        Button* button = nullptr;
         AreaBox box;
         AreaBox pressedBox;
     };
 
     static AreaButton addBlock(Node* page, const DAY_QUEST& day);
-    static void refreshBlock(const AreaButton& block, const DAY_QUEST& day, bool selected);
+    AreaButton findBlock(int area, int block) const;
+    void refreshBlock(const DAY_QUEST& day);
     Button* addArrow(const std::string& picture, Vec2 anchor, float x, int step);
     void questRoomArrowBtnCallback(int step);
     void pageViewCallback();

@@ -115,17 +115,22 @@ void QuestMenuLayer::onClickBlockShowQuest(int index) {
 }
 
 void QuestMenuLayer::updateBoxReward() {
-    calendar_->refreshBlocks(selected_);
+    calendar_->refreshBlocks();
+    calendar_->showBlockQuestInformation(selectedDay());
     setupBottomQuestList(selectedDay());
 }
 
 void QuestMenuLayer::setupBottomQuestList(const DAY_QUEST& day) {
-    const bool emptied = isEmptied(day);
-    rewardIcon_->setSpriteFrame(format("quest/icon_quest_reward_%02d%s.png", day.boxPicture, emptied ? "_get" : ""));
+    rewardIcon_->setSpriteFrame(
+        format("quest/icon_quest_reward_%02d%s.png", day.boxPicture, isEmptied(day) ? "_get" : ""));
     dayTitle_->setString(localized("DAY_QUEST_TEXT", day.area, day.group - 1));
-    setTaggedText(progress_, emptied ? localized("DAY_QUEST_PROGRESS_CLEAR")
-                                     : format(localized("DAY_QUEST_PROGRESS"), getQuestAchiveCount(day),
-                                              static_cast<int>(day.children.size())));
+    updateBottomQuestContent(day);
+}
+
+void QuestMenuLayer::updateBottomQuestContent(const DAY_QUEST& day) {
+    setTaggedText(progress_, isEmptied(day) ? localized("DAY_QUEST_PROGRESS_CLEAR")
+                                            : format(localized("DAY_QUEST_PROGRESS"), getQuestAchiveCount(day),
+                                                     static_cast<int>(day.children.size())));
     boxButton_->setEnabled(!day.done && allQuestsAchieved(day));
     list_->showRows(day.children.size());
 }

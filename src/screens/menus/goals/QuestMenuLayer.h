@@ -32,6 +32,7 @@ private:
     void onClickBlockShowQuest(int index);
     void updateBoxReward();
     void setupBottomQuestList(const DAY_QUEST& day);
+    void updateBottomQuestContent(const DAY_QUEST& day);
     void handleChildReward(int row);
     void handleReward();
     void showReward(const std::string& text);

@@ -9,6 +9,7 @@
 #include "game/state/GameManager.h"
 #include "game/state/SaveLoadManager.h"
 #include "screens/menus/base/MenuParts.h"
+#include "screens/menus/collection/TreasureParts.h"
 
 namespace dunmarrow {
 using namespace GameConstant;

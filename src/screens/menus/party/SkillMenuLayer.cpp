@@ -103,12 +103,8 @@ void SkillMenuLayer::refreshData() {
 void SkillMenuLayer::refreshContent(SkillRow& row, HeroSkill skill) {
     row.fill(*game_, skill);
     refreshButtonStatus(row.levelUpButton, skill);
-    if (totalSkill[skill].paidInDiamonds) {
-        row.levelUpButton->onClick([=, this] { askBeforeLevelUp(skill); });
-        row.levelUpButton->addLongPressEventListener({});
-    } else {
-        onClickAndHold(row.levelUpButton, [=, this] { onClickLevelup(skill); });
-    }
+    onClickAndHold(row.levelUpButton, [=, this] { levelUp(skill); });
+    if (totalSkill[skill].paidInDiamonds) row.levelUpButton->addLongPressEventListener({});
 }
 
 void SkillMenuLayer::refreshButtonStatus(Button* button, HeroSkill skill) const {
@@ -119,6 +115,10 @@ void SkillMenuLayer::refreshButtonStatus(Button* button, HeroSkill skill) const 
 Button* SkillMenuLayer::getSkillUpButton(int row) const {
     const SkillRow* built = list_->rowAt(row);
     return built ? built->levelUpButton : nullptr;
+}
+
+void SkillMenuLayer::levelUp(HeroSkill skill) {
+    totalSkill[skill].paidInDiamonds ? askBeforeLevelUp(skill) : onClickLevelup(skill);
 }
 
 void SkillMenuLayer::onClickLevelup(HeroSkill skill) {

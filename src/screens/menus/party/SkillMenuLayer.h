@@ -24,6 +24,7 @@ private:
     void createSkillTableView();
     void refreshContent(SkillRow& row, GameConstant::HeroSkill skill);
     void refreshButtonStatus(Button* button, GameConstant::HeroSkill skill) const;
+    void levelUp(GameConstant::HeroSkill skill);
     void onClickLevelup(GameConstant::HeroSkill skill);
     void askBeforeLevelUp(GameConstant::HeroSkill skill);
     void dialogOnClickLevelup(BaseDialogLayer* dialog, GameConstant::HeroSkill skill);

@@ -18,8 +18,16 @@ int toPercent(float volume) {
     return static_cast<int>(volume * 100 + 0.001f);
 }
 
+void bgmVolumeCallback(float volume, bool store) {
+    AudioManager::getInstance()->setBgmVolume(volume, store);
+}
+
+void sfxVolumeCallback(float volume, bool store) {
+    AudioManager::getInstance()->setSfxVolume(volume, store);
+}
+
 /// The volume follows the knob at once, and is stored when the knob is let go.
-void addVolumeSlider(Node* panel, float y, float volume, void (AudioManager::*setVolume)(float, bool)) {
+void addVolumeSlider(Node* panel, float y, float volume, void (*onChange)(float volume, bool store)) {
     constexpr float heldKnobScale = 1.3f;
     constexpr float knobSeconds = 0.1f;
 
@@ -38,7 +46,7 @@ void addVolumeSlider(Node* panel, float y, float volume, void (AudioManager::*se
 
         const int percent = slider->getPercent();
         figure->setString(std::to_string(percent));
-        (AudioManager::getInstance()->*setVolume)(static_cast<float>(percent) / 100, event == SliderEvent::KnobUp);
+        onChange(static_cast<float>(percent) / 100, event == SliderEvent::KnobUp);
     });
 }
 
@@ -48,7 +56,7 @@ void ConfigMenuLayer::setup() {
     OptionsMenuLayer::setup();
     const auto [width, height] = getBG()->getContentSize();
     Sprite* panel = placeSprite("bg_config.png", getBG(), Anchor::MiddleTop, {width / 2, height - 18});
-    place(makeButton("btn_giveup", [this] { createGiveUpLayer(); }), getBG(), Anchor::BottomRight, {width - 26, 26});
+    place(makeButton("btn_giveup", [this] { showGiveUpLayer(); }), getBG(), Anchor::BottomRight, {width - 26, 26});
 
     const float right = panel->getWidth() - 21;
     place(makeButton("btn_review", review), panel, Anchor::BottomRight, {right, 156});
@@ -56,11 +64,16 @@ void ConfigMenuLayer::setup() {
     place(makeButton("btn_mail", email), panel, Anchor::BottomRight, {right, 3});
 
     const AudioManager* audio = AudioManager::getInstance();
-    addVolumeSlider(panel, 335, audio->getBgmVolume(), &AudioManager::setBgmVolume);
-    addVolumeSlider(panel, 255, audio->getSfxVolume(), &AudioManager::setSfxVolume);
+    addVolumeSlider(panel, 335, audio->getBgmVolume(), bgmVolumeCallback);
+    addVolumeSlider(panel, 255, audio->getSfxVolume(), sfxVolumeCallback);
 }
 
-void ConfigMenuLayer::createGiveUpLayer() {
+void ConfigMenuLayer::showGiveUpLayer() {
+    const Question question = createGiveUpLayer();
+    createCustomAlert(question.content, question.keepButton);
+}
+
+ConfigMenuLayer::Question ConfigMenuLayer::createGiveUpLayer() {
     Sprite* frame = Sprite::fromFrame("dialog_giveup.png");
     const float width = frame->getWidth();
     place(makeLabel(localized("CONFIG_GIVE_UP_TITLE"), 28), frame, Anchor::Middle, {width / 2, 153});
@@ -68,14 +81,12 @@ void ConfigMenuLayer::createGiveUpLayer() {
 
     Button* giveUp = place(makeButton("btn_giveup"), frame, Anchor::BottomLeft, {67, 30});
     Button* keep = place(makeButton("btn_keep"), frame, Anchor::BottomRight, {width - 63, 30});
-    giveUp->onClick([=, this] {
-        disableButtonsIn(frame);
-        giveUpOnClick();
-    });
-    createCustomAlert(frame, keep);
+    giveUp->onClick([=, this] { giveUpOnClick(frame); });
+    return {frame, keep};
 }
 
-void ConfigMenuLayer::giveUpOnClick() {
+void ConfigMenuLayer::giveUpOnClick(Node* question) {
+    disableButtonsIn(question);
     playBtnClickSound();
     CurrentGameManager* run = CurrentGameManager::getInstance();
     if (run->checkInTutorial()) {

@@ -17,8 +17,14 @@ public:
     void show() { showAs(GameScene::CONFIG_MENU_CONFIG); }
 
 private:
-    void createGiveUpLayer();
-    void giveUpOnClick();
+    struct Question {
+        Node* content;
+        Button* keepButton;
+    };
+
+    void showGiveUpLayer();
+    Question createGiveUpLayer();
+    void giveUpOnClick(Node* question);
     static void review();
     void twitterShare();
     static void email();

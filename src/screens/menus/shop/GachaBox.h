@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game/state/GameConstant.h"
+#include "screens/menus/collection/EquipGachaContentInfo.h"
 
 namespace dunmarrow {
 
@@ -15,8 +15,8 @@ struct GachaBox {
     int tickets = 0;
     bool isNew = false;
 
-    GameConstant::RewardType rewardType() const {
-        return tickets > 0 ? GameConstant::REWARD_TYPE_TICKET : GameConstant::REWARD_TYPE_GACHA;
+    rewardData reward() const {
+        return {tickets > 0 ? GameConstant::REWARD_TYPE_TICKET : GameConstant::REWARD_TYPE_GACHA, item, tickets};
     }
 };
 

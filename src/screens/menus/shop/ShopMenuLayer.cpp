@@ -65,6 +65,10 @@ void ShopMenuLayer::setup() {
     BaseMenuLayer::setup();
     disableBlackBlock();
     createHeaderTap({{"icon_shop.png"}});
+    menuLayerSetUp();
+}
+
+void ShopMenuLayer::menuLayerSetUp() {
     const Vec2 corner = figureLineCorner(getBG());
     diamonds_ = place(make<DiamondCounter>(), getBG(), Anchor::TopLeft, corner);
     if (Game::getInstance()->isCheat()) {
@@ -75,8 +79,8 @@ void ShopMenuLayer::setup() {
 }
 
 void ShopMenuLayer::createShopTableView() {
-    list_ = MenuList<ShopRow>::addTo(getBG(), shortList,
-                                     [this](ShopRow& row, int index) { refreshContent(row, totalDiamon[index]); });
+    list_ = MenuList<ShopRow>::addTo(
+        getBG(), shortList, [this](ShopRow& row, int index) { refreshContent(row, getShopMenuData()[index]); });
     refreshMenu();
 }
 
@@ -101,7 +105,7 @@ void ShopMenuLayer::refreshData(bool animate) {
 }
 
 void ShopMenuLayer::refreshMenu() {
-    list_->showRows(totalDiamon.size());
+    list_->showRows(getShopMenuData().size());
 }
 
 void ShopMenuLayer::refreshContent(ShopRow& row, const DIAMON_DATA& data) {
@@ -138,7 +142,6 @@ void ShopMenuLayer::onClickDiamonPurchase(const DIAMON_DATA& data) {
 }
 
 void ShopMenuLayer::watchAdsReward(int amount) {
-    offer_.withdraw();
     showAlert(format(localized("QUEST_REWARD_TYPE", GameConstant::REWARD_TYPE_DIAMOND), amount));
     game_->addDiamon(amount);
     diamonds_->playAddDiamond(amount);

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 
 #include "framework/numbers/TrillionNumber.h"
 #include "screens/menus/base/BaseMenuLayer.h"
@@ -48,6 +49,9 @@ public:
 private:
     static constexpr int freeDiamonds = 3;
 
+    static std::span<const DIAMON_DATA> getShopMenuData() { return totalDiamon; }
+
+    void menuLayerSetUp();
     void createShopTableView();
     void refreshMenu();
     void refreshContent(ShopRow& row, const DIAMON_DATA& data);

@@ -1,16 +1,14 @@
 #include "framework/Game.h"
 #include "game/state/GameManager.h"
 #include "screens/menus/base/BaseMenuLayer.h"
-#include "screens/menus/base/MenuParts.h"
 #include "screens/menus/collection/EquipGachaContentInfo.h"
+#include "screens/menus/collection/TreasureParts.h"
 #include "screens/menus/shop/DiamondCounter.h"
 #include "screens/menus/shop/GachaBox.h"
 #include "screens/menus/shop/TradeRoomLayer.h"
 
 namespace dunmarrow {
 namespace {
-
-constexpr float frameSeconds = 0.1f;
 
 /// The ten boxes stand in three rows.
 struct BoxRow {
@@ -38,6 +36,11 @@ private:
 
 }  // namespace
 
+void TradeRoomLayer::setup_tradeBoxAnimate() {
+    lightsAnimation_ = animate(frameNames("trade/bg_trade_%02d.png", 0, 2), 0.2f);
+    lidAnimation_ = animate(frameNames("trade/trade_box_%02d.png", 0, 3), 0.1f);
+}
+
 float TradeRoomLayer::tutorailOpenBox() {
     playTradeDropAnimate(1);
     return 2.3f;
@@ -64,14 +67,12 @@ void TradeRoomLayer::pay(int price) {
 }
 
 void TradeRoomLayer::setUpTrade() {
-    boxArea_->removeAllChildren();
+    clearRoom();
     const Vec2 middle{boxArea_->getWidth() / 2, 0};
-    placeSprite("trade/bg_trade_idle.png", boxArea_, Anchor::MiddleBottom, middle)->setScale(roomScale());
-
     Sprite* lights = placeSprite("trade/bg_trade_00.png", boxArea_, Anchor::MiddleBottom, middle, 1);
     lights->setScale(roomScale());
     lights->setVisible(false);
-    lights->run(repeatForever(animate(frameNames("trade/bg_trade_%02d.png", 0, 2), 0.2f)));
+    lights->run(repeatForever(lightsAnimation_));
     lights->run(sequence(delay(0.8f), showSelf()));
 }
 
@@ -80,15 +81,10 @@ Sprite* TradeRoomLayer::addBox(Vec2 anchor, Vec2 position, int z, float fallSeco
     constexpr float bounce = 10;
     const float drop = Game::SCREEN_SIZE.y;
     Sprite* box = placeSprite(boxPicture, boxArea_, anchor, position + Vec2{0, drop}, z);
-    Sprite* effect = placeSprite("effect/box_effect_00.png", box, Anchor::MiddleBottom, {box->getWidth() / 2, 14});
-    effect->setVisible(false);
-
-    const ActionPtr burst =
-        sequence(showSelf(), animate(frameNames("effect/box_effect_%02d.png", 0, 4), frameSeconds), fadeOut(1.5f));
-    const ActionPtr open = animate(frameNames("trade/trade_box_%02d.png", 0, 3), frameSeconds);
+    Sprite* light = addBoxLight(box, 14);
     box->run(easeIn(moveBy(fallSeconds, {0, -drop - bounce}), 0.8f));
     box->run(sequence(delay(bounceAt), easeOut(moveBy(0.15f, {0, bounce}), 0.3f), delay(0.05f),
-                      spawn(open, targeted(effect, burst))));
+                      spawn(lidAnimation_, targeted(light, burstAction()))));
     return box;
 }
 
@@ -119,7 +115,7 @@ void TradeRoomLayer::dropTenBoxes() {
 
 void TradeRoomLayer::addRewardIcon(const GachaBox& content, Vec2 position, int z, float riseAt) {
     constexpr Vec2 rise{0, 29};
-    auto* icon = make<RewardIcon>(content.icon, [=, this](Vec2 finger) { touchHandle(content, finger); });
+    auto* icon = make<RewardIcon>(content.icon, [=, this](Vec2 finger) { touchHandle(content.reward(), finger); });
     place(icon, boxArea_, Anchor::MiddleBottom, position - rise, z);
     icon->setScale(0.7f);
     icon->setOpacity(0);
@@ -131,8 +127,9 @@ void TradeRoomLayer::addRewardIcon(const GachaBox& content, Vec2 position, int z
 
     ActionPtr markAsNew;
     if (content.isNew) {
-        Sprite* mark = place(makeNewMark(), icon, Anchor::BottomLeft, icon->getContentSize().at(Anchor::MiddleTop));
-        markAsNew = targeted(mark, sequence(fadeOut(0), showSelf(), fadeIn(0.1f)));
+        Sprite* mark = addNewMarkAbove(icon);
+        mark->setOpacity(0);
+        markAsNew = targeted(mark, fadeIn(0.1f));
     }
     icon->run(sequence(delay(riseAt), fadeIn(0), moveBy(0.2f, rise), call([=] { icon->setEnabled(true); }), markAsNew));
 }
@@ -150,9 +147,9 @@ void TradeRoomLayer::playBoxOpen(int times) {
     run(repeat(sequence(soundAction("box_open"), delay(0.3f)), times));
 }
 
-void TradeRoomLayer::touchHandle(const GachaBox& content, Vec2 finger) {
+void TradeRoomLayer::touchHandle(const rewardData& reward, Vec2 finger) {
     if (rewardInfo_->checkShowing()) return;
-    rewardInfo_->updateInfo(content.rewardType(), content.item, content.tickets);
+    rewardInfo_->updateInfo(reward.kind, reward.id, reward.tickets);
     rewardInfo_->setPosition(convertToNodeSpace(finger) + Vec2{0, 120});
     rewardInfo_->show();
 }

@@ -10,6 +10,7 @@
 #include "screens/menus/base/MenuParts.h"
 #include "screens/menus/collection/EquipGachaContentInfo.h"
 #include "screens/menus/collection/ItemPictures.h"
+#include "screens/menus/collection/TreasureParts.h"
 #include "screens/menus/shop/DiamondCounter.h"
 
 namespace dunmarrow {
@@ -53,14 +54,6 @@ void addBeltIcon(Node* room, HeroGacha item, int slot, BeltDirection direction) 
         repeatForever(sequence(moveBy(0.1f, {10 * direction, 0}), call([=] { initAnimateRefresh(icon, direction); }))));
 }
 
-ActionPtr wobbleNowAndThen() {
-    const int seconds = randomBelow(10);
-    const int tenths = randomBelow(10);
-    return repeatForever(sequence(delay(static_cast<float>(seconds) + static_cast<float>(tenths) / 10),
-                                  moveBy(0.05f, {-5, 0}), moveBy(0.05f, {5, 0}), moveBy(0.03f, {-3, 0}),
-                                  moveBy(0.03f, {3, 0}), delay(0.16f)));
-}
-
 }  // namespace
 
 void TradeRoomLayer::setup() {
@@ -71,7 +64,7 @@ void TradeRoomLayer::setup() {
     rewardInfo_ = place(EquipGachaContentInfo::create(), this, Anchor::Middle, {}, rewardInfoZ);
     screenBlocker_ = addTouchBlocker(this, screenBlockerZ);
     screenBlockShowable(false);
-    playInitAnimate();
+    setup_tradeBoxAnimate();
     hide();
 }
 
@@ -86,6 +79,12 @@ void TradeRoomLayer::buildRoom(Node* background) {
 
     diamonds_ = place(make<DiamondCounter>(), this, Anchor::BottomLeft, {15 - size.width / 2, size.height + 15});
     diamonds_->showAmount(GameManager::getInstance()->getDiamon());
+}
+
+void TradeRoomLayer::clearRoom() {
+    boxArea_->removeAllChildren();
+    placeSprite("trade/bg_trade_idle.png", boxArea_, Anchor::MiddleBottom, {boxArea_->getWidth() / 2, 0})
+        ->setScale(roomScale());
 }
 
 void TradeRoomLayer::buildDialog(Node* background) {
@@ -113,7 +112,7 @@ void TradeRoomLayer::setMessage(const std::string& text) {
 void TradeRoomLayer::playInitAnimate() {
     constexpr float doorstep = 40;
     const float width = boxArea_->getWidth();
-    placeSprite("trade/bg_trade_idle.png", boxArea_, Anchor::MiddleBottom, {width / 2, 0})->setScale(roomScale());
+    clearRoom();
 
     // The hero looks in from below, cut off by a black band.
     placeSprite("char/00_back.png", boxArea_, Anchor::MiddleBottom, {width / 2 + 4, -doorstep}, 400);
@@ -125,15 +124,23 @@ void TradeRoomLayer::playInitAnimate() {
         addBeltIcon(boxArea_, items[slot], slot, Rightward);
         addBeltIcon(boxArea_, items[beltLength + slot], slot, Leftward);
     }
-    placeSprite(boxPicture, boxArea_, Anchor::MiddleBottom, {width / 2, 56}, 100)->run(wobbleNowAndThen());
+    placeSprite(boxPicture, boxArea_, Anchor::MiddleBottom, {width / 2, 56}, 100)
+        ->run(repeatForever(sequence(rattleAction(10), delay(0.16f))));
 }
 
 void TradeRoomLayer::show() {
     stopAllActions();
     removeAllChildren();
     setup();
+    playInitAnimate();
     checkDiamondEnough();
     setVisible(true);
+}
+
+void TradeRoomLayer::hide() {
+    setVisible(false);
+    // Or the belts would run on unseen for the rest of the stage.
+    boxArea_->removeAllChildren();
 }
 
 void TradeRoomLayer::checkDiamondEnough() {

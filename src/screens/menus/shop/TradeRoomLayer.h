@@ -11,6 +11,7 @@ namespace dunmarrow {
 class DiamondCounter;
 class EquipGachaContentInfo;
 struct GachaBox;
+struct rewardData;
 
 class TradeRoomLayer : public Layer {
 public:
@@ -21,7 +22,7 @@ public:
     void inputShopRefreshCallBack(std::function<void()> callback) { refreshShop_ = std::move(callback); }
     /// Builds the room afresh, so buttons fetched before this are gone.
     void show();
-    void hide() { setVisible(false); }
+    void hide();
 
     Button* getOneDrawButton() const { return oneDrawButton_; }
     Button* getCloseButton() const { return closeButton_; }
@@ -39,6 +40,7 @@ private:
     // The room and its dialog (TradeRoomLayer.cpp)
     static float roomScale();
     void buildRoom(Node* background);
+    void clearRoom();
     void buildDialog(Node* background);
     Button* addDrawButton(int boxes, float x, const std::string& priceKey);
     void setMessage(const std::string& text);
@@ -47,6 +49,7 @@ private:
     void onCLickCloseTrade();
 
     // A draw (TradeRoomDraw.cpp)
+    void setup_tradeBoxAnimate();
     void playTradeDropAnimate(int boxes);
     void pay(int price);
     void setUpTrade();
@@ -56,9 +59,11 @@ private:
     void addRewardIcon(const GachaBox& content, Vec2 position, int z, float riseAt);
     void announce(float seconds, std::string message, bool gaveTickets);
     void playBoxOpen(int times);
-    void touchHandle(const GachaBox& content, Vec2 finger);
+    void touchHandle(const rewardData& reward, Vec2 finger);
 
     std::function<void()> refreshShop_;
+    ActionPtr lightsAnimation_;
+    ActionPtr lidAnimation_;
     Node* boxArea_ = nullptr;
     DiamondCounter* diamonds_ = nullptr;
     Sprite* dialog_ = nullptr;

@@ -64,7 +64,7 @@ void BaseBonusLayer::show() {
     AudioManager::getInstance()->playBgm("bonusRoom", 0, 0);
     bubble_->setOpacity(0);
     bubble_->run(sequence(delay(0.5f), fadeIn(fadeSeconds)));
-    bubble_->run(repeatForever(sequence(moveBy(0.4f, {0, 10}), moveBy(0.4f, {0, -10}))));
+    bubble_->run(bobAction(0.4f, 10));
 }
 
 void BaseBonusLayer::onClickWatchAds(bool accept) {

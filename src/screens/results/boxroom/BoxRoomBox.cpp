@@ -8,6 +8,7 @@
 #include "game/state/SaveLoadManager.h"
 #include "screens/menus/collection/EquipGachaContentInfo.h"
 #include "screens/menus/collection/ItemPictures.h"
+#include "screens/menus/collection/TreasureParts.h"
 
 namespace dunmarrow {
 
@@ -19,10 +20,6 @@ constexpr auto openPicture = "box_00_open.png";
 /// The box crouches for this long before it bursts open.
 constexpr float windUpSeconds = 0.2f;
 
-ActionPtr bob(float seconds, float height) {
-    return repeatForever(sequence(moveBy(seconds, {0, height}), moveBy(seconds, {0, -height})));
-}
-
 bool isFirstEver(HeroEquip equipment) {
     return SaveLoadManager::getInstance()->getEquipTypeRecordPlayerGet(equipment) == 1 &&
            GameManager::getInstance()->getEquipCount(equipment) == 1;
@@ -30,15 +27,19 @@ bool isFirstEver(HeroEquip equipment) {
 
 }  // namespace
 
-BoxRoomBox::BoxRoomBox(BoxRoomBoxType kind) : kind_(kind) {
+BoxRoomBox* BoxRoomBox::create(BoxRoomBoxType kind) {
+    return makeAndSetUp<BoxRoomBox>(kind);
+}
+
+void BoxRoomBox::setup(BoxRoomBoxType kind) {
+    kind_ = kind;
     box_ = placeSprite("box_00.png", this, Anchor::MiddleBottom, {});
     const float top = box_->getHeight();
-    sparkle_ = placeSprite("effect/box_effect_00.png", box_, Anchor::MiddleBottom, {box_->getWidth() / 2, 23});
-    sparkle_->setVisible(false);
+    light_ = addBoxLight(box_, 23);
 
     openButton_ = makeButton(kind == BOX_TYPE_ADS ? "bonus/btn_boxroom_movie" : "bonus/btn_boxroom_open");
     place(openButton_, this, Anchor::MiddleBottom, {kind == BOX_TYPE_CHEAT ? 100 : 0, top + 11});
-    openButton_->run(bob(0.5f, 10));
+    openButton_->run(bobAction(0.5f, 10));
 
     rewardButton_ = place(make<Button>(), this, Anchor::MiddleBottom, {0, top});
     rewardButton_->setScale(0.7f);
@@ -48,12 +49,7 @@ BoxRoomBox::BoxRoomBox(BoxRoomBoxType kind) : kind_(kind) {
 }
 
 void BoxRoomBox::boxShakeLoop() {
-    if (opened_) return;
-    const int seconds = randomBelow(5);
-    const int tenths = randomBelow(10);
-    box_->run(sequence(delay(static_cast<float>(seconds * 10 + tenths) / 10), moveBy(0.05f, {-5, 0}),
-                       moveBy(0.05f, {5, 0}), moveBy(0.03f, {-3, 0}), moveBy(0.03f, {3, 0}),
-                       call([this] { boxShakeLoop(); })));
+    if (!opened_) box_->run(sequence(rattleAction(5), call([this] { boxShakeLoop(); })));
 }
 
 std::optional<BoxReward> BoxRoomBox::boxOpen() {
@@ -101,14 +97,11 @@ void BoxRoomBox::showOpen() {
 void BoxRoomBox::showReward(HeroEquip equipment, bool isNew) {
     const std::string& icon = EQUIP_SPRITE_PATH[equipment];
     rewardButton_->loadTextures(icon, icon);
-    rewardButton_->onTouch([this, equipment](TouchEvent event) { touchHandle(event, equipment); });
+    rewardButton_->onTouch([this, equipment](TouchEvent event) { touchHandle(event, {REWARD_TYPE_EQUIP, equipment}); });
     rewardButton_->setVisible(true);
 
     discard(newMark_);
-    if (!isNew) return;
-    const Vec2 above = rewardButton_->getContentSize().at(Anchor::MiddleTop);
-    newMark_ = placeSprite("icon_new.png", rewardButton_, Anchor::BottomLeft, above);
-    newMark_->run(bob(0.3f, -10));
+    if (isNew) newMark_ = addNewMarkAbove(rewardButton_);
 }
 
 void BoxRoomBox::playOpenBox() {
@@ -117,8 +110,7 @@ void BoxRoomBox::playOpenBox() {
 
     box_->run(sequence(spawn(moveBy(windUpSeconds, {0, -10}), scaleTo(windUpSeconds, 1, 0.9f)),
                        spawn(moveBy(0.1f, {0, 15}), scaleTo(0.1f, 1))));
-    sparkle_->run(sequence(delay(windUpSeconds), soundAction("box_open"), fadeIn(0), showSelf(),
-                           animate(frameNames("effect/box_effect_%02d.png", 0, 4), 0.1f), fadeOut(1.5f), hideSelf()));
+    light_->run(sequence(delay(windUpSeconds), soundAction("box_open"), burstAction()));
 
     rewardButton_->setOpacity(0);
     rewardButton_->run(sequence(moveBy(0, -rise), delay(windUpSeconds), fadeIn(0), moveBy(0.2f, rise)));
@@ -127,14 +119,14 @@ void BoxRoomBox::playOpenBox() {
     newMark_->run(sequence(delay(windUpSeconds + 0.2f), showSelf()));
 }
 
-void BoxRoomBox::touchHandle(TouchEvent event, HeroEquip equipment) {
+void BoxRoomBox::touchHandle(TouchEvent event, const rewardData& reward) {
     const bool held = event == TouchEvent::Began || event == TouchEvent::Moved;
     if (held == info_->checkShowing()) return;
     // The pop-up overlaps the neighbouring boxes.
     setLocalZOrder(getLocalZOrder() + (held ? 1 : -1));
     if (!held) return info_->hide();
 
-    info_->updateInfo(REWARD_TYPE_EQUIP, equipment, 0);
+    info_->updateInfo(reward.kind, reward.id, reward.tickets);
     info_->setPosition({0, rewardButton_->getBoundingBox().top() + 100});
     info_->show();
 }

@@ -9,6 +9,7 @@
 namespace dunmarrow {
 
 class EquipGachaContentInfo;
+struct rewardData;
 
 struct BoxReward {
     GameConstant::HeroEquip id;
@@ -18,8 +19,8 @@ struct BoxReward {
 /// One treasure box. Opened, it yields a piece of equipment and stores that it did; the room decides when it may open.
 class BoxRoomBox : public Node {
 public:
-    static BoxRoomBox* create(GameConstant::BoxRoomBoxType kind) { return make<BoxRoomBox>(kind); }
-    explicit BoxRoomBox(GameConstant::BoxRoomBoxType kind);
+    static BoxRoomBox* create(GameConstant::BoxRoomBoxType kind);
+    void setup(GameConstant::BoxRoomBoxType kind);
 
     /// The slot under which its find is stored.
     void setBoxPosition(int slot) { slot_ = slot; }
@@ -43,18 +44,18 @@ private:
     void showOpen();
     void showReward(GameConstant::HeroEquip equipment, bool isNew);
     void playOpenBox();
-    void touchHandle(TouchEvent event, GameConstant::HeroEquip equipment);
+    void touchHandle(TouchEvent event, const rewardData& reward);
 
-    const GameConstant::BoxRoomBoxType kind_;
+    GameConstant::BoxRoomBoxType kind_ = GameConstant::BOX_TYPE_KEY;
     std::optional<int> slot_;
     bool opened_ = false;
 
-    Sprite* box_;
-    Sprite* sparkle_;
-    Button* openButton_;
-    Button* rewardButton_;
+    Sprite* box_ = nullptr;
+    Sprite* light_ = nullptr;
+    Button* openButton_ = nullptr;
+    Button* rewardButton_ = nullptr;
     Sprite* newMark_ = nullptr;
-    EquipGachaContentInfo* info_;
+    EquipGachaContentInfo* info_ = nullptr;
 };
 
 }  // namespace dunmarrow

@@ -19,12 +19,14 @@ public:
     BoxRoomDialog(const char* frame, const std::string& question, std::function<void()> onYes);
 
 private:
-    void hideDialog(const char* sound);
+    void alertSetup(const std::string& question);
+    void onClickHideDialog();
+    void hideDialog();
 
     Node* shade_;
     Sprite* frame_;
-    Button* yesButton_;
-    Button* noButton_;
+    Button* yesButton_ = nullptr;
+    Button* noButton_ = nullptr;
 };
 
 }  // namespace dunmarrow

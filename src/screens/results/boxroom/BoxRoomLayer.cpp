@@ -8,6 +8,7 @@
 #include "game/state/CurrentGameManager.h"
 #include "game/state/SaveLoadManager.h"
 #include "scenes/map/WorldMapScene.h"
+#include "screens/menus/collection/TreasureParts.h"
 #include "screens/results/boxroom/BoxRoomBox.h"
 #include "screens/results/boxroom/BoxRoomDialog.h"
 #include "screens/results/boxroom/BoxRoomTips.h"
@@ -25,11 +26,6 @@ constexpr int boxDepth = 300;
 /// Of the keys and the exit button, from the room's top corners.
 constexpr Vec2 topMargin{117, 7};
 
-const char* keyPicture(int index, int keys, int slots) {
-    if (index >= slots) return "shop/icon_key_lock.png";
-    return index < keys ? "shop/icon_key_have.png" : "shop/icon_key_nohave.png";
-}
-
 std::string greeting(const BoxRoomVisit& visit, int keys) {
     if (keys > 0) return format(localized("BOX_ROOM_INIT_TEXT"), std::min(keys, BoxRoomVisit::maxKeyBoxCount));
     return localized(visit.haveAdsBox ? "BOX_ROOM_INIT_WITH_NO_KEY_TEXT" : "BOX_ROOM_INIT_WITH_NO_KEY_AND_NO_ADS_BOX");
@@ -45,12 +41,11 @@ BoxRoomLayer* BoxRoomLayer::create(bool restore) {
 
 void BoxRoomLayer::setup(bool restore) {
     isRestore_ = restore;
-    addTouchBlocker(this);
-    addBackdrop(this);
+    addShade(this);
     addRoom();
-    addKeys();
     addTextFrame();
     buttonSetup();
+    animationSetup();
     if (restore) loadBoxRoomHandle();
 }
 
@@ -68,15 +63,12 @@ void BoxRoomLayer::addRoom() {
 
     exitButton_ = place(makeButton("bonus/btn_close_next", [this] { askToLeave(); }), room_, Anchor::TopRight,
                         Vec2{width, height} - topMargin);
+    keys_ = place(make<TreasureKeyRow>(), room_, Anchor::TopLeft, {topMargin.x, height - topMargin.y});
+    keys_->setVisible(false);
 }
 
-void BoxRoomLayer::addKeys() {
-    Vec2 position{topMargin.x, room_->getHeight() - topMargin.y};
-    for (Sprite*& key : keys_) {
-        key = placeSprite("shop/icon_key_nohave.png", room_, Anchor::TopLeft, position);
-        key->setVisible(false);
-        position.x += key->getWidth();
-    }
+void BoxRoomLayer::animationSetup() {
+    heroWalkAnimation_ = animate(frameNames("char/00_back_%02d.png", 0, 2), 0.2f);
 }
 
 void BoxRoomLayer::addTextFrame() {
@@ -158,7 +150,7 @@ void BoxRoomLayer::boxRoomStart() {
 
     const auto showText = [this] { textFrame_->setVisible(true); };
     if (!BoxRoomTips::areDue()) return showText();
-    addChild(make<BoxRoomTips>(keys_.front()->getWorldBox().united(keys_.back()->getWorldBox()), showText));
+    addChild(make<BoxRoomTips>(keys_->getWorldBox(), showText));
 }
 
 void BoxRoomLayer::showInitText() {
@@ -172,10 +164,8 @@ void BoxRoomLayer::setDialogText(const std::string& text) {
 }
 
 void BoxRoomLayer::setVisible_HeaderNumTreasureKey(bool visible) {
-    for (int index = 0; Sprite * key : keys_) {
-        key->setSpriteFrame(keyPicture(index++, game_->getTreasureKey(), game_->getTreasurekeySlot()));
-        key->setVisible(visible);
-    }
+    keys_->refresh();
+    keys_->setVisible(visible);
 }
 
 void BoxRoomLayer::refreshBoxRoom() {
@@ -197,8 +187,12 @@ void BoxRoomLayer::refreshBoxRoom() {
 
 void BoxRoomLayer::openBoxOnClick(BoxRoomBox* box) {
     playSound("menu_btn_click");
+    boxOpenHandle(box);
+}
+
+void BoxRoomLayer::boxOpenHandle(BoxRoomBox* box) {
     if (box->getType() == BOX_TYPE_ADS) {
-        ShowDialog(BoxRoomDialog::plainFrame, "BOX_ROOM_ADS_MOIVE_TEXT", [this] { adsBoxOffer_.playAdsVideo(); });
+        ShowDialog(BoxRoomDialog::plainFrame, "BOX_ROOM_ADS_MOIVE_TEXT", [this] { processAds(); });
     } else if (box->getType() == BOX_TYPE_CHEAT || game_->deductTreasureKey()) {
         boxOpen(box);
     }
@@ -273,13 +267,17 @@ void BoxRoomLayer::goBackScene() {
 }
 
 void BoxRoomLayer::startHeroWalk() {
-    hero_->run(repeatForever(animate(frameNames("char/00_back_%02d.png", 0, 2), 0.2f)));
+    hero_->run(repeatForever(heroWalkAnimation_));
     AudioManager::getInstance()->playSfx(footsteps, true);
 }
 
 void BoxRoomLayer::stopHeroWalk() {
     hero_->stopAllActions();
     hero_->setSpriteFrame(heroStanding);
+    stopHeroMoveSound();
+}
+
+void BoxRoomLayer::stopHeroMoveSound() {
     AudioManager::getInstance()->stopSfx(footsteps);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@ namespace dunmarrow {
 
 class BoxRoomBox;
 class SmartText;
+class TreasureKeyRow;
 
 /// The room of treasure boxes behind a cleared stage, whose far door leads on to the next one.
 /// It stands in the middle of the screen. All that happens in it is stored, so that a restart can restore the visit.
@@ -26,7 +26,7 @@ public:
 
 private:
     void addRoom();
-    void addKeys();
+    void animationSetup();
     void addTextFrame();
     void buttonSetup();
     bool offersAdsBox() const;
@@ -42,6 +42,8 @@ private:
     void refreshBoxRoom();
 
     void openBoxOnClick(BoxRoomBox* box);
+    void boxOpenHandle(BoxRoomBox* box);
+    void processAds() { adsBoxOffer_.playAdsVideo(); }
     void grantAdsBox();
     void boxOpen(BoxRoomBox* box);
     void boxTextRefresh(const std::string& text);
@@ -52,17 +54,19 @@ private:
     void goBackScene();
     void startHeroWalk();
     void stopHeroWalk();
+    static void stopHeroMoveSound();
 
     GameManager* const game_ = GameManager::getInstance();
     bool isRestore_ = false;
     BoxRoomVisit visit_;
     VideoOffer adsBoxOffer_{{.startEvent = "movBoxOpen", .pausesAudio = false, .onGranted = [this] { grantAdsBox(); }}};
 
+    ActionPtr heroWalkAnimation_;
     Sprite* room_ = nullptr;
     Sprite* hero_ = nullptr;
     Sprite* limitFrame_ = nullptr;
     SmartText* limitCounter_ = nullptr;
-    std::array<Sprite*, GameManager::maxTreasureKeys> keys_{};
+    TreasureKeyRow* keys_ = nullptr;
     Button* exitButton_ = nullptr;
     Sprite* textFrame_ = nullptr;
     SmartText* text_ = nullptr;

@@ -6,6 +6,7 @@
 #include "framework/widgets/SmartText.h"
 #include "game/state/GameManager.h"
 #include "screens/menus/base/BaseMenuLayer.h"
+#include "screens/menus/base/MenuParts.h"
 #include "screens/results/boxroom/BoxRoomDialog.h"
 
 namespace dunmarrow {
@@ -38,7 +39,7 @@ void BoxRoomTips::firstTimeOpenTips(Page page) {
     Sprite* panel = placeSprite(BoxRoomDialog::plainFrame, this, Anchor::MiddleBottom, {});
     const Size size = panel->getContentSize();
     SmartText* text = fitInto(makeText(localized("BOX_ROOM_TIPS", page), 24), {size.width * 0.9f, 96});
-    place(text, panel, Anchor::MiddleTop, {size.width / 2, size.height - 24});
+    place(spaceLines(text), panel, Anchor::MiddleTop, {size.width / 2, size.height - 24});
 
     Button* ok = place(makeButton("select/result/btn_ok"), panel, Anchor::MiddleBottom, {size.width / 2, 22});
     ok->onClick([=, this] {

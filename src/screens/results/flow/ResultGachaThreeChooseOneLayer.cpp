@@ -6,6 +6,7 @@
 #include "framework/widgets/SmartText.h"
 #include "game/state/GameManager.h"
 #include "screens/menus/collection/EquipGachaContentInfo.h"
+#include "screens/menus/collection/TreasureParts.h"
 #include "screens/results/flow/ResultProgress.h"
 #include "screens/results/flow/ResultUi.h"
 
@@ -22,11 +23,6 @@ constexpr float boxLandingSeconds = 1;
 constexpr int cellsInView = 4;
 constexpr float listHeight = 105;
 constexpr float cellScale = 0.8f;
-
-void addNewBadge(Sprite* icon) {
-    placeSprite("icon_new.png", icon, Anchor::BottomLeft, icon->getContentSize().at(Anchor::MiddleTop))
-        ->run(repeatForever(sequence(moveBy(0.3f, {0, -10}), moveBy(0.3f, {0, 10}))));
-}
 
 SmartText* addCentredText(SmartText* text, Node* panel, Vec2 anchor, float y) {
     text->setTextHorizontalAlignment(HAlign::Center);
@@ -85,7 +81,7 @@ void ResultGachaThreeChooseOneLayer::addCard(const RewardData& reward, int colum
     icons_.push_back({icon, reward});
 
     const bool pickedBefore = std::find(picked_.begin(), picked_.end(), reward.id) != picked_.end();
-    if (GameManager::getInstance()->getGachaCount(reward.id) == 0 && !pickedBefore) addNewBadge(icon);
+    if (GameManager::getInstance()->getGachaCount(reward.id) == 0 && !pickedBefore) addNewMarkAbove(icon);
     place(makeButton("result/btn_choose_get", [=, this] { choose(reward); }), card, Anchor::MiddleTop,
           {size.width / 2, -14});
 }
@@ -129,10 +125,7 @@ void ResultGachaThreeChooseOneLayer::dropBox(Sprite* room, const RewardData& rew
     item->run(sequence(delay(boxLandingSeconds + 0.1f), showSelf(), moveBy(0.2f, {0, itemRise})));
     icons_.push_back({item, reward});
 
-    auto* light = placeSprite("effect/box_effect_00.png", box, Anchor::MiddleBottom, {middle, 14});
-    light->setVisible(false);
-    light->run(sequence(delay(boxLandingSeconds), showSelf(), soundAction("box_open"),
-                        animate(frameNames("effect/box_effect_%02d.png", 0, 4), 0.1f), fadeOut(1.5f)));
+    addBoxLight(box, 14)->run(sequence(delay(boxLandingSeconds), soundAction("box_open"), burstAction()));
 }
 
 void ResultGachaThreeChooseOneLayer::showGachaGet(bool full) {

@@ -13,10 +13,7 @@ constexpr float answerLockSeconds = 2;
 }  // namespace
 
 GameOverLayer::GameOverLayer() {
-    cover_ = place(make<Node>(), this, Anchor::Middle, {});
-    addTouchBlocker(cover_);
-    addBackdrop(cover_);
-
+    cover_ = addShade(this);
     dialog_ = placeSprite("dialog_continue.png", this, Anchor::Middle, {});
     addText("GAME_OVER_CONTINUE_TITLE", 19, 217);
     addText("GAME_OVER_CONTINUE_TEXT", 18, 268);
@@ -44,6 +41,7 @@ void GameOverLayer::show() {
 
 void GameOverLayer::hide() {
     cover_->setVisible(false);
+    dialog_->stopAllActions();
     shrinkOut(dialog_);
     run(sequence(delay(answerLockSeconds), removeSelf()));
 }

@@ -31,10 +31,14 @@ public:
     /// Listens and asks for the video. Where none needs to be watched, the reward is granted at once.
     void playAdsVideo();
 
+    /// Whether the video that is playing has earned its reward.
+    bool isRewardAble() const { return rewardAble_; }
+    void setRwardable() { rewardAble_ = true; }
+
     void onAdsVideoReady() override;
     void onAdsVideoStarted() override;
-    void onAdsVideoReward() override { rewardAble_ = true; }
-    void onAdsVideoClosed() override { finish(rewardAble_); }
+    void onAdsVideoReward() override { setRwardable(); }
+    void onAdsVideoClosed() override { finish(isRewardAble()); }
     void onAdsVideoFailed() override { finish(false); }
 
 private:
