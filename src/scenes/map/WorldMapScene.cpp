@@ -28,8 +28,6 @@ constexpr const char* visitedKey = "USER_NOTIFICATION_KEY";
 constexpr int checkPoints[] = {1, 4, 8, 12, 17, 25, 33, 44, 53, 65, 79};
 
 constexpr float mapHeight = 2242;
-/// How far right of the point table's positions the road lies in the map's pictures.
-constexpr float roadInset = 24;
 /// A hero within this percentage of either end of the map is shown with that end.
 constexpr float scrollSnapPercent = 20;
 
@@ -86,7 +84,7 @@ void WorldMapScene::setupMap() {
 
     auto* lower = placeSprite("worldmap/worldmap_down.png", map, Anchor::MiddleBottom, {getWidth() / 2, 0});
     placeSprite("worldmap/worldmap_top.png", map, Anchor::MiddleBottom, {getWidth() / 2, lower->getHeight()});
-    WorldMapManager::getInstance()->setMargin_percent(lower->getBoundingBox().left() + roadInset);
+    WorldMapManager::getInstance()->setMargin_percent(lower->getBoundingBox().left());
 
     hero_ = placeSprite(heroStanding, map, Anchor::MiddleBottom, {}, heroZ);
     hero_->setScale(0.7f);
