@@ -1,10 +1,10 @@
 /// The bot: it plays on from wherever the game is, with nothing but its finger.
-#include <algorithm>
 #include <tuple>
 
 #include "drive/Session.h"
 #include "drive/Sight.h"
 #include "drive/board/BoardPlay.h"
+#include "drive/board/TutorialPlay.h"
 #include "framework/Game.h"
 #include "game/state/GameManager.h"
 #include "game/state/PlayerRankManager.h"
@@ -16,7 +16,6 @@ namespace {
 using namespace GameConstant;
 
 constexpr double glanceSeconds = 0.25;
-constexpr const char* blank = "Ads/none.png";
 constexpr const char* okButton = "select/result/btn_ok_off.png";
 constexpr const char* nextStageSign = "select/select_next.png";
 constexpr const char* checkPointSign = "select/select_checkpoint.png";
@@ -53,13 +52,6 @@ bool tapOnwardButton(Session& session) {
     return false;
 }
 
-/// The lit button if there is one, else the king's dialog.
-void followTutorial(Session& session) {
-    const auto buttons = tappableButtons();
-    const auto lit = std::ranges::find_if(buttons, [](const Button* each) { return each->getNormalName() != blank; });
-    session.tap(lit == buttons.end() ? Game::SCREEN_CENTER : middleOf(**lit));
-}
-
 void makeMove(Session& session) {
     if (tapOnwardButton(session) || playBoardTurn(session)) return;
     if (currentScene() == SCENE_TUTORIAL) followTutorial(session);
@@ -86,8 +78,9 @@ auto progress() {
     throw Failure("nothing advances");
 }
 
+/// Stage 0 is the tutorial.
 void play(Session& session, const Arguments& arguments) {
-    const int stage = toInteger(arguments[0], 1);
+    const int stage = toInteger(arguments[0], 0);
     if (stage > stageCount) throw Failure("there is no such stage");
 
     auto reached = progress();

@@ -1,0 +1,151 @@
+#include <algorithm>
+
+#include "drive/board/TutorialPlay.h"
+#include "game/stage/StageTest.h"
+#include "game/state/CurrentGameManager.h"
+#include "support/Device.h"
+
+namespace dunmarrow {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr auto pressStart = "launch\nuntil button title/btn_start_off.png\ntap title/btn_start_off.png\n";
+
+int lesson() {
+    return CurrentGameManager::getInstance()->getTutorial();
+}
+
+bool isOver() {
+    return game().getMyCurrentScene() == SCENE_WORLD_MAP;
+}
+
+void resumeTutorial(TestSession& session) {
+    session.drive(std::string(pressStart) + "until scene tutorial");
+}
+
+void startTutorial(TestSession& session) {
+    session.drive("profile graduate\nset IS_IN_TUTORAIL 1");
+    resumeTutorial(session);
+}
+
+/// Repeats `move` until `done`, for at most ten minutes of play.
+void playUntil(TestSession& session, const std::function<bool()>& done, const std::function<void()>& move) {
+    const double end = session.host().secondsPassed() + 600;
+    while (!done()) {
+        ASSERT_LT(session.host().secondsPassed(), end) << "stalled in lesson " << lesson();
+        move();
+    }
+}
+
+void followUntil(TestSession& session, const std::function<bool()>& done) {
+    playUntil(session, done, [&] {
+        drive::followTutorial(session);
+        session.wait(0.2);
+    });
+}
+
+void expectGraduate() {
+    EXPECT_EQ(game().getCoin().toString(), "60");
+    EXPECT_EQ(game().getDiamon().toString(), "0");
+    EXPECT_EQ(game().getHeart(), 3);
+    EXPECT_EQ(game().getTotalAtkItem(), 5);
+}
+
+/// The board, the purse and the banner of a lesson, once its first banner is up.
+std::string describeLesson(TestSession& session) {
+    followUntil(session, [] { return drive::boardAwaitsRoute() || !drive::litButtons().empty(); });
+    session.wait(0.5);
+    std::string description = format("lesson %d, %d swords:", lesson(), game().getTotalAtkItem());
+    for (const std::string& text : drive::visibleTexts()) {
+        description += " " + text;
+    }
+    return description + format(", %d hearts, monster at %d", game().getHeart(), monster().getLocation());
+}
+
+TEST(Tutorial, KilledInAnyLessonItResumesThereAsItWas) {
+    Device device;
+    std::string left = device.live([](TestSession& session) {
+        startTutorial(session);
+        session.out() << describeLesson(session) << std::endl;
+        session.drive("kill");
+    });
+    for (int next = 1; next < CurrentGameManager::tutorialSteps; ++next) {
+        left = device.live([&](TestSession& session) {
+            resumeTutorial(session);
+            EXPECT_EQ(describeLesson(session), left);
+            followUntil(session, [next] { return lesson() == next; });
+            session.out() << describeLesson(session) << std::endl;
+            session.drive("kill");
+        });
+    }
+    device.live([&](TestSession& session) {
+        resumeTutorial(session);
+        EXPECT_EQ(describeLesson(session), left);
+        followUntil(session, [] { return game().getTotalAtkItem() == 5; });
+        session.drive("kill");
+    });
+    // The parting gifts are not given twice.
+    device.live([](TestSession& session) {
+        resumeTutorial(session);
+        followUntil(session, isOver);
+        expectGraduate();
+    });
+}
+
+class Lessons : public GameTest {
+protected:
+    Lessons() { startTutorial(session); }
+};
+
+TEST_F(Lessons, OnlyTheWholeScriptedRouteIsWalked) {
+    followUntil(session, drive::boardAwaitsRoute);
+
+    drive::dragThrough(session, {22, 23, 16});
+    EXPECT_THAT(board().getRoute(), ElementsAre(22, 23));
+    session.release();
+    EXPECT_THAT(board().getRoute(), IsEmpty());
+
+    drive::dragThrough(session, {22, 23, 24, 25, 26, 33, 29, 22});
+    session.release();
+    EXPECT_FALSE(board().isBusy()) << "released on the hero";
+
+    drive::dragThrough(session, {22, 23, 24, 25, 26, 12});
+    session.release();
+    EXPECT_TRUE(board().isBusy());
+}
+
+TEST_F(Lessons, TheHandShowsTheRouteAgainToAnIdlePlayer) {
+    // Nothing else on the board has a picture of the hand's size.
+    const auto handShows = [size = pictures().frame("tutorial/obj_hand.png").size] {
+        return std::ranges::any_of(board().getChildren(), [=](const auto& child) {
+            return child->getContentSize() == size && child->getOpacity() > 0;
+        });
+    };
+    followUntil(session, drive::boardAwaitsRoute);
+    session.wait(1.5);
+    EXPECT_FALSE(handShows());
+    session.wait(2.5);
+    EXPECT_TRUE(handShows());
+}
+
+TEST_F(Lessons, NoButtonOfARealMenuTakesATapEvenBetweenTwoLitOnes) {
+    playUntil(session, isOver, [this] {
+        for (const Button* button : drive::litButtons()) {
+            EXPECT_EQ(button->getParent(), director().getRunningScene()) << button->getNormalName();
+        }
+        drive::followTutorial(session);
+    });
+}
+
+TEST_F(Lessons, RandomTappingCannotStallThem) {
+    playUntil(session, isOver, [this] {
+        drive("monkey 1");
+        drive::playBoardTurn(session);
+    });
+    expectGraduate();
+}
+
+}  // namespace
+}  // namespace dunmarrow
