@@ -8,6 +8,7 @@
 #include "game/stage/scene/GameScene.h"
 #include "game/state/GameManager.h"
 #include "support/GameTest.h"
+#include "support/Pictures.h"
 
 namespace dunmarrow {
 
@@ -21,10 +22,6 @@ inline void launchIntoStage(TestSession& session) {
 /// Taps the nth button of that picture from the top, and waits until whatever pops in or out has done so.
 inline void tapAndSettle(TestSession& session, const std::string& picture, int nth = 1) {
     session.drive("tap " + picture + ".png " + std::to_string(nth) + "\nwait 0.5");
-}
-
-inline bool isSame(const SpriteFrame& a, const SpriteFrame& b) {
-    return a.texture.get() == b.texture.get() && a.area.left == b.area.left && a.area.top == b.area.top;
 }
 
 class MenuTest : public GameTest {
@@ -44,16 +41,6 @@ protected:
     template <class Screen>
     static bool isOpen() {
         return drive::findShown<Screen>() != nullptr;
-    }
-
-    static int countShown(const std::string& picture) {
-        int count = 0;
-        const SpriteFrame& wanted = pictures().frame(picture + ".png");
-        drive::forEachShownNode([&](Node& node) {
-            const auto* sprite = dynamic_cast<Sprite*>(&node);
-            count += sprite && isSame(sprite->getSpriteFrame(), wanted);
-        });
-        return count;
     }
 
     void dragListUp(float distance) {

@@ -4,6 +4,7 @@
 #include "game/state/SaveLoadManager.h"
 #include "screens/menus/goals/QuestMenuLayer.h"
 #include "screens/menus/party/PartyMenuLayer.h"
+#include "support/Pictures.h"
 
 namespace dunmarrow {
 namespace {
@@ -12,20 +13,6 @@ using drive::findShown;
 using drive::showsText;
 using Bars = StageTest;
 
-bool isSame(const SpriteFrame& a, const SpriteFrame& b) {
-    return a.texture.get() == b.texture.get() && a.area.left == b.area.left && a.area.top == b.area.top;
-}
-
-int countShown(const std::string& frame) {
-    const SpriteFrame wanted = Sprite::fromFrame(frame)->getSpriteFrame();
-    int count = 0;
-    drive::forEachShownNode([&](Node& node) {
-        const auto* sprite = dynamic_cast<Sprite*>(&node);
-        count += sprite && isSame(sprite->getSpriteFrame(), wanted);
-    });
-    return count;
-}
-
 TEST_F(Bars, TheHeaderFollowsTheRun) {
     enter(7);
     game().deductHeart(1);
@@ -33,14 +20,14 @@ TEST_F(Bars, TheHeaderFollowsTheRun) {
     drive("wait 0.5");
     EXPECT_TRUE(showsText("007"));
     EXPECT_TRUE(showsText("12万3456"));
-    EXPECT_EQ(countShown("life.png"), 2);
-    EXPECT_EQ(countShown("life_frame.png"), 3);
+    EXPECT_EQ(countShown("life"), 2);
+    EXPECT_EQ(countShown("life_frame"), 3);
     EXPECT_FALSE(showsText("/03"));
 
     game().setSkill(HP_LIMITE_UP, 9);
     game().setHeart(8);
     drive("wait 0.1");
-    EXPECT_EQ(countShown("life.png"), 6);
+    EXPECT_EQ(countShown("life"), 6);
     EXPECT_THAT(drive::visibleTexts(), testing::IsSupersetOf({"08", "/12"}));
 }
 
@@ -57,15 +44,15 @@ TEST_F(Bars, TheStageNumberShowsTheFloorsUnlessAMenuIsOpen) {
 
 TEST_F(Bars, ABadgeOutlastsItsSceneAndGoesWhenItsMenuOpens) {
     enter(1);
-    const int badges = countShown("icon_notice.png");
+    const int badges = countShown("icon_notice");
     game().addEquip(POLISHING_STONE);
     enter(2);
-    EXPECT_EQ(countShown("icon_notice.png"), badges + 1);
+    EXPECT_EQ(countShown("icon_notice"), badges + 1);
 
     drive("tap btn_item_off.png\nwait 0.5");
     EXPECT_FALSE(SaveLoadManager::getInstance()->loadNoticeData(SHOP_TYPE_EQUIP));
     drive("tap 400 150\nwait 0.5");
-    EXPECT_EQ(countShown("icon_notice.png"), badges);
+    EXPECT_EQ(countShown("icon_notice"), badges);
 }
 
 TEST_F(Bars, TheCrownReopensItsLastTabAndNeverClosesIt) {
