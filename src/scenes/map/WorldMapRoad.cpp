@@ -17,17 +17,20 @@ constexpr int turnZ = 1;
 constexpr int iconZ = 2;
 constexpr float landmarkScale = 1.5f;
 
+constexpr const char* ROOT_TURN_PATH[] = {"select/root_turn00.png", "select/root_turn01.png", "select/root_turn02.png",
+                                          "select/root_turn03.png"};
+constexpr const char* ROOT_TURN_CLEAR_PATH[] = {"select/root_turn00_clear.png", "select/root_turn01_clear.png",
+                                                "select/root_turn02_clear.png", "select/root_turn03_clear.png"};
+
 struct Corner {
     PanelPathDirection into;
     PanelPathDirection outOf;
-    const char* picture;
+    int piece;
 };
 
 constexpr Corner corners[] = {
-    {MOVE_DOWN, MOVE_LEFT, "root_turn00"},  {MOVE_RIGHT, MOVE_TOP, "root_turn00"},
-    {MOVE_DOWN, MOVE_RIGHT, "root_turn01"}, {MOVE_LEFT, MOVE_TOP, "root_turn01"},
-    {MOVE_TOP, MOVE_LEFT, "root_turn02"},   {MOVE_RIGHT, MOVE_DOWN, "root_turn02"},
-    {MOVE_TOP, MOVE_RIGHT, "root_turn03"},  {MOVE_LEFT, MOVE_DOWN, "root_turn03"},
+    {MOVE_DOWN, MOVE_LEFT, 0}, {MOVE_RIGHT, MOVE_TOP, 0},  {MOVE_DOWN, MOVE_RIGHT, 1}, {MOVE_LEFT, MOVE_TOP, 1},
+    {MOVE_TOP, MOVE_LEFT, 2},  {MOVE_RIGHT, MOVE_DOWN, 2}, {MOVE_TOP, MOVE_RIGHT, 3},  {MOVE_LEFT, MOVE_DOWN, 3},
 };
 
 /// The end that a line grows from, by PanelPathDirection.
@@ -50,27 +53,26 @@ void WorldMapRoad::createWalkRoutePath(int lastPoint) {
         const bool cleared = point <= maxStage_;
         PanelPathDirection heading = PANEL_PATH_DIRECTION_INVALID;
         for (const RoadSegment& segment : WorldMapManager::getInstance()->getSegments(point)) {
-            createTurn(std::exchange(heading, segment.direction), segment, cleared);
+            lastPointHandle(std::exchange(heading, segment.direction), segment, cleared);
             createLine(segment, cleared);
         }
         createPoint(point + 1);
     }
 }
 
-void WorldMapRoad::playRouteLine(int point, std::function<void()> routeLineComplete) {
+void WorldMapRoad::playRouteLine(int point, std::function<void()> onComplete) {
     const bool cleared = point < maxStage_;
     std::vector<ActionPtr> steps;
     PanelPathDirection heading = PANEL_PATH_DIRECTION_INVALID;
     for (const RoadSegment& segment : WorldMapManager::getInstance()->getSegments(point)) {
         steps.push_back(call([=, this] {
-            createTurn(heading, segment, cleared);
+            lastPointHandle(heading, segment, cleared);
             routeLineAnimationHandle(segment, cleared);
         }));
         steps.push_back(delay(segment.seconds));
         heading = segment.direction;
     }
-    run(sequence(sequence(std::move(steps)), call([=, this] { createPoint(point + 1); }),
-                 call(std::move(routeLineComplete))));
+    run(sequence(sequence(std::move(steps)), call([=, this] { createPoint(point + 1); }), call(std::move(onComplete))));
 }
 
 void WorldMapRoad::createPoint(int point) {
@@ -90,10 +92,11 @@ Sprite* WorldMapRoad::createLine(const RoadSegment& segment, bool cleared) {
     return line;
 }
 
-void WorldMapRoad::createTurn(PanelPathDirection into, const RoadSegment& outOf, bool cleared) {
+void WorldMapRoad::lastPointHandle(PanelPathDirection into, const RoadSegment& outOf, bool cleared) {
     for (const Corner& corner : corners) {
         if (corner.into == into && corner.outOf == outOf.direction) {
-            placeSprite(roadFrame(corner.picture, cleared), this, Anchor::Middle, outOf.from + toRoadMiddle, turnZ);
+            placeSprite((cleared ? ROOT_TURN_CLEAR_PATH : ROOT_TURN_PATH)[corner.piece], this, Anchor::Middle,
+                        outOf.from + toRoadMiddle, turnZ);
         }
     }
 }

@@ -15,14 +15,14 @@ public:
     /// Draws the road from the start to `lastPoint` at once.
     void createWalkRoutePath(int lastPoint);
     /// Draws the road from `point` to the next one at walking pace.
-    void playRouteLine(int point, std::function<void()> routeLineComplete);
+    void playRouteLine(int point, std::function<void()> onComplete);
 
 private:
     void createPoint(int point);
     /// Null for a segment without length.
     Sprite* createLine(const RoadSegment& segment, bool cleared);
-    /// Adds nothing where the road runs straight on.
-    void createTurn(GameConstant::PanelPathDirection into, const RoadSegment& outOf, bool cleared);
+    /// Puts a corner piece where `outOf` begins, unless the road runs straight on.
+    void lastPointHandle(GameConstant::PanelPathDirection into, const RoadSegment& outOf, bool cleared);
     void routeLineAnimationHandle(const RoadSegment& segment, bool cleared);
 
     int maxStage_;

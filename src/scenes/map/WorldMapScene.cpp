@@ -42,9 +42,10 @@ Button* addSign(const char* frame, Node* map, int point) {
     constexpr Vec2 lift{0, 15};
     auto* sign = place(make<Button>(frame, frame), map, Anchor::MiddleBottom,
                        WorldMapManager::getInstance()->getPointPosition(point) + lift, signZ);
-    // The road touches the right edge of a narrow screen.
-    sign->setPositionX(std::min(sign->getPositionX(), map->getWidth() - sign->getWidth() / 2));
-    sign->run(repeatForever(sequence(moveBy(0.5f, lift), moveBy(0.5f, -lift))));
+    // The road comes close to both edges of a narrow screen.
+    const float halfWidth = sign->getWidth() / 2;
+    sign->setPositionX(std::clamp(sign->getPositionX(), halfWidth, map->getWidth() - halfWidth));
+    sign->run(bobAction(0.5f, lift.y));
     return sign;
 }
 
@@ -172,7 +173,7 @@ void WorldMapScene::checkIsOpenResult() {
     } else if (stage == tutorialStage || stage < lastWorldMapPoint) {
         stageIndex_ = stage == tutorialStage ? 0 : std::max(stage, 0);
         placeHero(stageIndex_, heroStanding);
-        road_->playRouteLine(stageIndex_, [this] { showNextButton(); });
+        road_->playRouteLine(stageIndex_, [this] { routeLineComplete(); });
     } else {
         showMapCheckPoint();
     }
@@ -189,7 +190,7 @@ void WorldMapScene::closeResult() {
 void WorldMapScene::refreshMap(int index) {
     stageIndex_ = index;
     placeHero(index, heroStanding);
-    showNextButton();
+    routeLineComplete();
 }
 
 void WorldMapScene::showMapCheckPoint() {
@@ -214,7 +215,7 @@ void WorldMapScene::placeHero(int point, const std::string& frame) {
     hero_->setVisible(true);
 }
 
-void WorldMapScene::showNextButton() {
+void WorldMapScene::routeLineComplete() {
     nextButton_ = addSign("select/select_next.png", scrollView_->getInnerContainer(), stageIndex_ + 1);
     nextButton_->onClick([this] { onClickGoScene(); });
 }

@@ -40,7 +40,8 @@ private:
     void refreshMap(int index);
     void showMapCheckPoint();
     void placeHero(int point, const std::string& frame);
-    void showNextButton();
+    /// The way to the next stage is drawn: its sign appears.
+    void routeLineComplete();
 
     // Setting out
     void onClickGoScene();

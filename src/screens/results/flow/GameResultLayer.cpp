@@ -77,7 +77,7 @@ void GameResultLayer::createGachaThreeChooseOne() {
     auto* dialog = open(ResultGachaThreeChooseOneLayer::create(countPicksLeft(), picks_));
     dialog->inputLayerAddGachaCallBack([this](const GACHA_DATA& item) { playerAddGachaCallback(item.id); });
     dialog->inputLayerAddGachaCompleteCallBack([this] { playerAddGachaOnComplete(); });
-    dialog->inputLayerCompleteCallBack([this] { createRewardDialog(); });
+    dialog->inputLayerCompleteCallBack([this] { playerGachaComplete(); });
     dialog->show();
 }
 
@@ -92,10 +92,10 @@ void GameResultLayer::showFirstTimeTipsDialog(int page) {
     auto* picture = open(Sprite::fromFrame(format("select/result/tips_gameover%d.png", page + 1)));
     auto* text = makeText(localized("RESULT_FIRST_TIME_LOSS_PLAY_TIPS", page), 23);
     place(text, picture, Anchor::Middle, picture->getContentSize().middle());
-    addClosingOkButton(picture, 28, [=, this] {
-        if (page < lastTipsPage) return showFirstTimeTipsDialog(page + 1);
+    addOkButton(picture, 28, [=, this] {
+        if (page < lastTipsPage) return dismiss(picture, [=, this] { showFirstTimeTipsDialog(page + 1); });
         DataManager::getInstance()->saveData(firstLossKey, false);
-        createMoneyDialog();
+        dismiss(picture, [this] { createMoneyDialog(); });
     });
     popIn(picture);
 }
@@ -103,7 +103,7 @@ void GameResultLayer::showFirstTimeTipsDialog(int page) {
 void GameResultLayer::createMoneyDialog() {
     ResultProgress::saveResultFlow(RESULT_FLOW_MONEY);
     auto* dialog = open(ResultMoneyLayer::create());
-    dialog->inputLayerCompleteCallBack([this] { completeResult(); });
+    dialog->inputLayerCompleteCallBack([this] { playerMoneyDialogOnComplete(); });
     dialog->show();
 }
 

@@ -36,7 +36,9 @@ private:
     void playerRankOnComplete();
     void playerAddGachaCallback(GameConstant::HeroGacha pick);
     void playerAddGachaOnComplete();
+    void playerGachaComplete() { createRewardDialog(); }
     void playerRewardOnComplete();
+    void playerMoneyDialogOnComplete() { completeResult(); }
 
     void skipPlayerRankUp();
     void takeStockOfPicks();

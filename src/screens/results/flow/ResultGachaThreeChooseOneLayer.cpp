@@ -38,6 +38,7 @@ ResultGachaThreeChooseOneLayer* ResultGachaThreeChooseOneLayer::create(int picks
 void ResultGachaThreeChooseOneLayer::setup(int picksLeft, GachaList picked) {
     picksLeft_ = picksLeft;
     picked_ = std::move(picked);
+    setupAnimate();
     info_ = place(EquipGachaContentInfo::create(), this, Anchor::MiddleBottom, {}, infoZ);
 
     // In front of everything and swallowing nothing, so that it also sees a touch that scrolls the list.
@@ -49,6 +50,11 @@ void ResultGachaThreeChooseOneLayer::setup(int picksLeft, GachaList picked) {
     place(make<Node>(), this, Anchor::BottomLeft, {}, infoZ + 1)
         ->addTouchListener(
             {.onBegan = inspect, .onMoved = inspect, .onEnded = letGo, .onCancelled = letGo, .swallows = false});
+}
+
+void ResultGachaThreeChooseOneLayer::setupAnimate() {
+    roomFlicker_ = repeatForever(animate(frameNames("trade/bg_trade_%02d.png", 0, 2), 0.2f));
+    boxOpening_ = animate(frameNames("trade/trade_box_%02d.png", 0, 3), 0.1f);
 }
 
 void ResultGachaThreeChooseOneLayer::show() {
@@ -89,15 +95,20 @@ void ResultGachaThreeChooseOneLayer::addCard(const RewardData& reward, int colum
 void ResultGachaThreeChooseOneLayer::choose(const RewardData& reward) {
     playSound("menu_btn_click");
     chooseDialog_->setVisible(false);
+    clearRecord();
     playDropAnimate(reward);
-    ResultProgress::saveOfferedGacha({});
     notify(onPick_, totalGacha[reward.id]);
+}
+
+void ResultGachaThreeChooseOneLayer::clearRecord() {
+    icons_.clear();
+    ResultProgress::saveOfferedGacha({});
 }
 
 void ResultGachaThreeChooseOneLayer::playDropAnimate(const RewardData& reward) {
     auto* room = placeSprite("trade/bg_trade_00.png", this, Anchor::MiddleBottom, {});
     room->setScale(std::max(getWidth() / room->getWidth(), 1.0f));
-    room->run(repeatForever(animate(frameNames("trade/bg_trade_%02d.png", 0, 2), 0.2f)));
+    room->run(roomFlicker_);
     dropBox(room, reward);
 
     auto* dialog = Sprite::fromFrame("dialog.png");
@@ -117,7 +128,7 @@ void ResultGachaThreeChooseOneLayer::dropBox(Sprite* room, const RewardData& rew
 
     auto* box = placeSprite("trade/trade_box_00.png", room, Anchor::MiddleBottom, {room->getWidth() / 2, 95 + fall});
     box->run(sequence(easeIn(moveBy(0.8f, {0, -fall - bounce}), 0.8f), easeOut(moveBy(0.15f, {0, bounce}), 0.3f),
-                      delay(0.05f), animate(frameNames("trade/trade_box_%02d.png", 0, 3), 0.1f)));
+                      delay(0.05f), boxOpening_));
 
     const float middle = box->getWidth() / 2;
     auto* item = placeSprite(reward.getIcon(), box, Anchor::MiddleBottom, {middle, box->getHeight() - itemRise});

@@ -36,9 +36,11 @@ private:
         Node* window = nullptr;
     };
 
+    void setupAnimate();
     void showChooseDialog();
     void addCard(const RewardData& reward, int column);
     void choose(const RewardData& reward);
+    void clearRecord();
     void playDropAnimate(const RewardData& reward);
     void dropBox(Sprite* room, const RewardData& reward);
     void showGachaGet(bool full);
@@ -53,6 +55,9 @@ private:
     std::function<void()> onComplete_;
     int picksLeft_ = 0;
     GachaList picked_;
+
+    ActionPtr roomFlicker_;
+    ActionPtr boxOpening_;
 
     Sprite* chooseDialog_ = nullptr;
     EquipGachaContentInfo* info_ = nullptr;

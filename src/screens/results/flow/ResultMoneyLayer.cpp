@@ -30,7 +30,7 @@ void ResultMoneyLayer::setup() {
     addCentredText(format("%s\n{tag=\"y\"}%s{/tag}", localized("RESULT_GAME_HINT_TITLE"),
                           localized("RESULT_GAME_HINT", randomBelow(hintCount))),
                    picture_, 0);
-    okButton_ = addClosingOkButton(picture_, 23, [this] { notify(onComplete_); });
+    okButton_ = addOkButton(picture_, 23, [this] { onClickCloseResult(); });
 }
 
 void ResultMoneyLayer::show() {
@@ -39,13 +39,22 @@ void ResultMoneyLayer::show() {
     if (coins == 0) return;
 
     playSound("get_key_coin");
-    run(sequence(delay(popInSeconds), countFloat(countSeconds, 0, static_cast<float>(coins),
-                                                 [this](float counted) { updateCoinText(counted); })));
+    run(sequence(delay(popInSeconds),
+                 countWhole(countSeconds, 0, coins, [this](int counted) { updateCoinText(counted); })));
     revealAfter(popInSeconds + countSeconds, okButton_);
 }
 
-void ResultMoneyLayer::updateCoinText(float coins) {
-    setTaggedText(coinText_, format(localized("TEXT_GAME_RESULT_MONEY_DIALOG"), static_cast<int>(coins)));
+void ResultMoneyLayer::updateCoinText(int coins) {
+    setTaggedText(coinText_, format(localized("TEXT_GAME_RESULT_MONEY_DIALOG"), coins));
+}
+
+void ResultMoneyLayer::onClickCloseResult() {
+    dismiss(picture_, [this] { completeResult(); });
+}
+
+void ResultMoneyLayer::completeResult() {
+    setVisible(false);
+    notify(onComplete_);
 }
 
 }  // namespace dunmarrow

@@ -18,7 +18,9 @@ public:
     void show();
 
 private:
-    void updateCoinText(float coins);
+    void updateCoinText(int coins);
+    void onClickCloseResult();
+    void completeResult();
 
     std::function<void()> onComplete_;
     Sprite* picture_ = nullptr;

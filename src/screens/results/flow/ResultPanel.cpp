@@ -22,6 +22,7 @@ ResultPanel* ResultPanel::create(std::function<void()> onClosed) {
 }
 
 void ResultPanel::setup(std::function<void()> onClosed) {
+    onClosed_ = std::move(onClosed);
     const ResultData result = SaveLoadManager::getInstance()->getResultData();
     picture_ = placeSprite("dialog_result.png", this, Anchor::Middle, {});
     place(makeLabel(format(localized("RESULT_STAGE_TEXT"), result.stage), 22), picture_, Anchor::TopLeft,
@@ -29,7 +30,7 @@ void ResultPanel::setup(std::function<void()> onClosed) {
 
     popIn(picture_);
     run(sequence(delay(popInSeconds), soundAction("show_result"), playResult(result),
-                 countKingDiamonds(result.kingDiamonds), delay(pauseSeconds), offerButtons(std::move(onClosed))));
+                 countKingDiamonds(result.kingDiamonds), delay(pauseSeconds), offerButtons()));
 }
 
 ActionPtr ResultPanel::playResult(const ResultData& result) {
@@ -66,11 +67,11 @@ ActionPtr ResultPanel::countKingDiamonds(int diamonds) {
     return sequence(targeted(icon, showSelf()), countInto(label, countSeconds, 0, diamonds));
 }
 
-ActionPtr ResultPanel::offerButtons(std::function<void()> onClosed) {
+ActionPtr ResultPanel::offerButtons() {
     Button* share = makeButton("btn_share", twitterShare);
     place(share, picture_, Anchor::Middle,
           {picture_->getWidth() - 42 - share->getWidth() / 2, 99 + share->getHeight() / 2});
-    Button* ok = addClosingOkButton(picture_, 24, std::move(onClosed));
+    Button* ok = addOkButton(picture_, 24, [this] { onClick_OK(); });
     ok->setAnchorPoint(Anchor::Middle);
     ok->setPositionY(ok->getPositionY() + ok->getHeight() / 2);
     for (Button* button : {share, ok}) {
@@ -93,6 +94,10 @@ Label* ResultPanel::addValue(float belowTop) {
 void ResultPanel::twitterShare() {
     playSound("menu_btn_click");
     GameManager::getInstance()->screenCapture(GameConstant::SHARE_INFO_RESULT);
+}
+
+void ResultPanel::onClick_OK() {
+    dismiss(picture_, onClosed_);
 }
 
 }  // namespace dunmarrow

@@ -17,10 +17,12 @@ public:
 private:
     ActionPtr playResult(const ResultData& result);
     ActionPtr countKingDiamonds(int diamonds);
-    ActionPtr offerButtons(std::function<void()> onClosed);
+    ActionPtr offerButtons();
     Label* addValue(float belowTop);
     static void twitterShare();
+    void onClick_OK();
 
+    std::function<void()> onClosed_;
     Sprite* picture_ = nullptr;
 };
 

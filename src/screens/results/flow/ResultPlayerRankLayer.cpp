@@ -78,8 +78,8 @@ void ResultPlayerRankLayer::handlePlayerRank() {
     } else {
         showFill(now.fillWith(0));
     }
-    gainedValue_->setString(std::to_string(now.isTopRank() ? now.held : now.gained));
-    neededValue_->setString(std::to_string(now.needed()));
+    updateExpText(now.isTopRank() ? now.held : now.gained);
+    udpateExpNextText(now.needed());
     refreshText();
 }
 
@@ -103,7 +103,7 @@ void ResultPlayerRankLayer::showFirstTimeExpGuideDialog(std::function<void()> on
     auto* guide = placeSprite("dialog.png", this, Anchor::Middle, {});
     place(makeText(localized("RSSULT_FIRST_TIME_EXP_TIPS"), 20), guide, Anchor::MiddleTop,
           {guide->getWidth() / 2, guide->getHeight() - 22});
-    addClosingOkButton(guide, 25, std::move(onClosed));
+    addOkButton(guide, 25, [guide, onClosed = std::move(onClosed)] { dismiss(guide, onClosed); });
     popIn(guide);
 }
 
@@ -145,10 +145,12 @@ void ResultPlayerRankLayer::rankUpgradeHandle() {
     place(makeLabel(format("%d -> %d", rank - 1, rank), rowSize, Color::Yellow), background_, Anchor::BottomLeft,
           {300, 98});
     refreshText();
-    run(after(dialogGapSeconds, [this] {
-        setVisible(false);
-        notify(onRankUp_);
-    }));
+    run(after(dialogGapSeconds, [this] { handleReward(); }));
+}
+
+void ResultPlayerRankLayer::handleReward() {
+    setVisible(false);
+    notify(onRankUp_);
 }
 
 void ResultPlayerRankLayer::hide() {

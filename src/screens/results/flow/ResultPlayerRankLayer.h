@@ -22,6 +22,8 @@ private:
     Label* addExpRow(const char* captionKey, float y);
     void handlePlayerRank();
     void refreshText();
+    void updateExpText(int gained) { gainedValue_->setString(std::to_string(gained)); }
+    void udpateExpNextText(int needed) { neededValue_->setString(std::to_string(needed)); }
     /// From 0 to 1.
     void showFill(float fill);
 
@@ -32,6 +34,7 @@ private:
     void offerOk(float delaySeconds);
     void expAddHandle();
     void rankUpgradeHandle();
+    void handleReward();
 
     std::function<void()> onRankUp_;
     std::function<void()> onComplete_;

@@ -12,11 +12,9 @@ Button* addOkButton(Node* panel, float y, std::function<void()> onClick) {
     return button;
 }
 
-Button* addClosingOkButton(Node* panel, float y, std::function<void()> next) {
-    return addOkButton(panel, y, [panel, next = std::move(next)] {
-        shrinkOut(panel);
-        panel->run(after(dialogGapSeconds, next));
-    });
+void dismiss(Node* panel, std::function<void()> next) {
+    shrinkOut(panel);
+    panel->run(after(dialogGapSeconds, std::move(next)));
 }
 
 void revealAfter(float seconds, Node* node) {
@@ -24,11 +22,15 @@ void revealAfter(float seconds, Node* node) {
     node->run(sequence(delay(seconds), showSelf()));
 }
 
-ActionPtr countInto(Label* label, float seconds, int from, int to, const std::string& unit) {
+ActionPtr countWhole(float seconds, int from, int to, std::function<void(int)> show) {
     // Counting the share and not the number keeps the end exact where a float has too few digits.
-    return countFloat(seconds, 0, 1, [=](float share) {
-        label->setString(format("%d%s", static_cast<int>(from + (static_cast<double>(to) - from) * share), unit));
+    return countFloat(seconds, 0, 1, [from, to, show = std::move(show)](float share) {
+        show(static_cast<int>(from + (static_cast<double>(to) - from) * share));
     });
+}
+
+ActionPtr countInto(Label* label, float seconds, int from, int to, const std::string& unit) {
+    return countWhole(seconds, from, to, [=](int count) { label->setString(format("%d%s", count, unit)); });
 }
 
 }  // namespace dunmarrow

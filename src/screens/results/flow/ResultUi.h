@@ -12,11 +12,13 @@ inline constexpr float dialogGapSeconds = 0.5f;
 
 /// An OK button that stands `y` above the middle of the panel's foot and takes one click.
 Button* addOkButton(Node* panel, float y, std::function<void()> onClick);
-/// The same, for an OK that shrinks the panel away and calls `next` after the gap.
-Button* addClosingOkButton(Node* panel, float y, std::function<void()> next);
+/// Shrinks the panel away and calls `next` after the gap.
+void dismiss(Node* panel, std::function<void()> next);
 /// Hides the node now and shows it after a while.
 void revealAfter(float seconds, Node* node);
-/// Runs a whole number in a label from one value to another.
+/// Runs a whole number from one value to another, and ends exactly on the second.
+ActionPtr countWhole(float seconds, int from, int to, std::function<void(int)> show);
+/// The same, written into a label.
 ActionPtr countInto(Label* label, float seconds, int from, int to, const std::string& unit = {});
 
 }  // namespace dunmarrow
