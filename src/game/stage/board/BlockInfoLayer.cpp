@@ -83,6 +83,8 @@ void BlockInfoLayer::placeOver(const Block& block, const Monster* monster) {
 
     Vec2 position = block.getParent()->convertToWorldSpace(top + Vec2{0, gapAboveCell + frame_->getHeight() / 2});
     if (monster) position.x = std::clamp(position.x, frame_->getWidth() / 2, getWidth() - frame_->getWidth() / 2);
+    // On a short screen there is no room above the top row.
+    position.y = std::min(position.y, getHeight() - frame_->getHeight() / 2);
     frame_->setAnchorPoint(anchor);
     frame_->setPosition(position);
 }

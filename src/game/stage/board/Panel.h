@@ -54,6 +54,8 @@ public:
     /// The steps of startTurnAnimation. The ones before them belong to the scene's own introduction.
     enum TurnStartStep { TURN_START_MONSTERS = 5, TURN_START_SWORD, TURN_START_PAUSE, TURN_START_FINISH };
 
+    enum RebirthStep { REBIRTH_MONSTERS, REBIRTH_SWORD };
+
     enum CounterTrapStep { COUNTER_TRAP_SET, COUNTER_TRAP_SPRING, COUNTER_TRAP_HIT };
 
     /// The board of the present stage: the stored one if a run is being resumed, else a new one.
@@ -357,6 +359,7 @@ private:
     GameConstant::BattleStatus battleStatus_ = GameConstant::BATTLE_BEGIN;
     bool inBattle_ = false;
     bool turnEnding_ = false;
+    bool partyAttacked_ = false;
     bool monsterAttacked_ = false;
     bool monsterDied_ = false;  ///< Also while a resumed board's monsters wait to appear.
 

@@ -8,6 +8,7 @@
 #include "game/stage/board/Panel.h"
 #include "game/stage/figures/Hero.h"
 #include "game/stage/figures/Monster.h"
+#include "game/stage/rules/Chance.h"
 #include "game/stage/rules/PanelManager.h"
 #include "game/state/CurrentGameManager.h"
 #include "game/state/GameManager.h"
@@ -31,6 +32,7 @@ void Panel::processBattle(Monster* monster) {
 void Panel::beginPartyAttack(Monster* monster) {
     game_->stopMoveSfx();
     setBlackBattleLayer(true);
+    partyAttacked_ = true;
     run_->updateRouteToAttackingMonster();
     if (game_->getEquipValue(FIGHTING_SPIRIT) != 0) game_->setContinueAtkCount(game_->getContinueAtkCount() + 1);
     saves_->saveTotalAtkCount();
@@ -168,15 +170,15 @@ float Panel::triggerDeadBuff(Monster* monster) {
 void Panel::grantDrops() {
     constexpr int coinsPerStage = 300;
     if (const float bounty = game_->getEquipValue(MONSTER_DEAD_BONUS); bounty != 0) {
-        if (rollBetween(0, 100) > 50) {
-            game_->addTotalAtkItem(game_->getEquipCount(MONSTER_DEAD_BONUS), true);
-            dropKinds_.push_back(BUFF_TYPE_ATTACK);
-        } else {
+        if (rollChance(50)) {
             game_->addFixCoin(static_cast<int>(bounty) * game_->getStageNum() * coinsPerStage);
             dropKinds_.push_back(BUFF_TYPE_MONEY_MEDIUM);
+        } else {
+            game_->addTotalAtkItem(game_->getEquipCount(MONSTER_DEAD_BONUS), true);
+            dropKinds_.push_back(BUFF_TYPE_ATTACK);
         }
     }
-    if (static_cast<float>(rollBetween(0, 100)) <= 100 * game_->getEquipValue(MONSTER_DEAD_BONUS_HEART)) {
+    if (rollChance(game_->getEquipValue(MONSTER_DEAD_BONUS_HEART) * 100)) {
         game_->addHeart(1);
         dropKinds_.push_back(BUFF_TYPE_HEART);
     }

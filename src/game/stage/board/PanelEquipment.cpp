@@ -41,7 +41,8 @@ void Panel::springCounterTrap(Monster* monster) {
 void Panel::equipSwordEffectStart() {
     swordTargets_.clear();
     for (Monster* monster : monsters_) {
-        if (monster->isDead()) continue;
+        // One that is hurt has had its blow already, before a restart.
+        if (monster->isDead() || monster->getMonsterHP() < monster->getMonsterMaxHP()) continue;
         monster->setLocalZOrder(hero_->getLocalZOrder() - static_cast<int>(characters_.size()));
         swordTargets_.push_back(monster);
     }
@@ -55,7 +56,7 @@ void Panel::equipSwordEffect(Monster* monster, bool last) {
         const float dying = slayMonster(monster);
         if (last) seconds += dying;
     }
-    // A resumed turn does not begin with the sword again, so its blow is stored at once.
+    // Only a floor's first turn is resumed with the sword, so the blow is stored at once.
     rememberBoard();
 
     swordTargets_.pop_front();

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <tuple>
 
 #include "game/stage/board/Block.h"
 #include "game/stage/board/BoardDepth.h"
@@ -27,8 +28,10 @@ void Panel::setupFellow() {
         enlist(type, saves_->loadDataFellow(type));
     }
     if (game_->getStageNum() != firstSpecialStage) return;
+
+    constexpr int guestsPerClass = 3;
     for (const CharacterType type : classes) {
-        enlist(type, 3);
+        enlist(type, guestsPerClass);
     }
 }
 
@@ -116,17 +119,21 @@ void Panel::setNewLocation(Character* character, int cell) {
 void Panel::resetImg() {
     for (Character* member : characters_) {
         member->resetImg();
-        blocks_[member->getLocation()]->hideBlockShadow();
+    }
+    // Not only under the party: a fellow may have been crushed since it cast its shadow.
+    for (Block* block : blocks_) {
+        block->hideBlockShadow();
     }
 }
 
 float Panel::playJumpToHero(float wait) {
     constexpr float jumpSeconds = 0.5f;
+    constexpr std::size_t smallParty = 10;
     if (fellows_.empty()) return wait;
     resetImg();
 
     // A small party jumps one by one, a large one all at once.
-    const float stagger = fellows_.size() <= 10 ? 0.1f : 0;
+    const float stagger = fellows_.size() <= smallParty ? 0.1f : 0;
     float seconds = 0;
     for (int i = 0; i < std::ssize(fellows_); ++i) {
         Fellow* fellow = fellows_[i];
@@ -166,11 +173,14 @@ void Panel::hanldeFellowMoveZorder(const Character* front, Fellow* fellow) {
     resetAllFellowOrder();
 }
 
-/// Raises every member by more the lower its row is. resetZOrder takes the sums back.
+/// Lower rows stand in front, and the hero in front of his row. The others of a row keep their order.
 void Panel::resetAllFellowOrder() {
-    for (Character* member : characters_) {
-        const int rowsFromTop = grid_.rows - 1 - Grid::rowOf(member->getLocation());
-        member->setLocalZOrder(member->getLocalZOrder() + rowsFromTop * (member == hero_ ? 1001 : 1000));
+    std::vector<Character*> frontToBack = characters_;
+    std::ranges::stable_sort(frontToBack, {}, [this](const Character* member) {
+        return std::tuple(Grid::rowOf(member->getLocation()), member != hero_, -member->getLocalZOrder());
+    });
+    for (int z = depth::figure; Character * member : frontToBack) {
+        member->setLocalZOrder(z--);
     }
 }
 

@@ -100,7 +100,8 @@ void Panel::routeFinishWithNoAttack() {
     setBlackBattleLayer(false);
     panels_->refreshCharacter();
     panels_->refreshMonster(monsters_);
-    game_->setContinueAtkCount(0);
+    // This also runs between two monsters' parts, where it must not end a streak that the turn has just lengthened.
+    if (!partyAttacked_) game_->setContinueAtkCount(0);
 }
 
 // ---- A fresh board after a fight
@@ -172,9 +173,9 @@ float Panel::start_MonsterReborn() {
     return seconds;
 }
 
-/// A shorter start of a turn: step 0 brings the monsters on, and step 1 lets the sword strike or the player draw.
+/// A shorter start of a turn, without the pause.
 void Panel::monsterReborn(int step) {
-    if (step == 0) return later(start_MonsterReborn(), [this] { monsterReborn(1); });
+    if (step == REBIRTH_MONSTERS) return later(start_MonsterReborn(), [this] { monsterReborn(REBIRTH_SWORD); });
     if (game_->getEquipValue(SWORD) == 0) return battleFlowDidFinish();
     equipSwordEffectStart();
 }
@@ -188,6 +189,7 @@ void Panel::newTurnHandle() {
     setScreenBlock(false);
     turnRunning_ = false;
     turnEnding_ = false;
+    partyAttacked_ = false;
 }
 
 // ---- The end of the stage

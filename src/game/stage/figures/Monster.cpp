@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/stage/rules/Chance.h"
 #include "game/stage/rules/MonsterManager.h"
 #include "game/stage/rules/PanelManager.h"
 #include "game/state/AchievementManager.h"
@@ -75,7 +76,7 @@ void Monster::reborn() {
     setup();
     updateMonsterImg();
     bar_->setVisible(false);
-    bar_->setPercentage(100);
+    updateHpLabel();
     play_CD_Animate();
 }
 
@@ -138,8 +139,7 @@ int Monster::getAttkPower() const {
 }
 
 int Monster::calMyAttkCD() const {
-    const bool cocooned =
-        game_->getEquipCount(COCOON) != 0 && rollBetween(0, 100) <= game_->getEquipValue(COCOON) * 100;
+    const bool cocooned = game_->getEquipCount(COCOON) != 0 && rollChance(game_->getEquipValue(COCOON) * 100);
     return stats().countDown() + (cocooned ? 1 : 0);
 }
 

@@ -105,6 +105,8 @@ public:
     Size getMonsterContainsize() const;
     /// Takes over the display that the board has built. It is no child, so that it can stay above the party.
     void setHpLabel(Node* container, Label* caption, AtlasLabel* digits, Sprite* gauge, ProgressTimer* bar);
+    /// Sets the bar to the present hit points at once.
+    void updateHpLabel();
     void updateLabelPoistion();
     void updateImg() { setMonsterImg(pictures_); }
     void updateMonsterImg();

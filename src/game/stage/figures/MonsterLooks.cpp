@@ -72,9 +72,13 @@ void Monster::setHpLabel(Node* container, Label* caption, AtlasLabel* digits, Sp
     gauge_ = gauge;
     bar_ = bar;
 
-    bar_->setPercentage(healthPercent(hitPoints_));
+    updateHpLabel();
     play_CD_Animate();
     if (dead_) display_->setVisible(false);
+}
+
+void Monster::updateHpLabel() {
+    bar_->setPercentage(healthPercent(hitPoints_));
 }
 
 void Monster::removeLabel() {
@@ -106,18 +110,14 @@ void Monster::placeCountDown(Vec2 foot) {
     const float width = getMonsterContainsize().width;
     digits_->setPosition(foot + Vec2{width / 2 - 7, baseline});
 
-    const float captionWidth = width - digits_->getWidth();
-    if (footprintSize(sizeType_).columns == 1) {
-        fitInto(caption_, {captionWidth, 19}, HAlign::Right, VAlign::Bottom)->setAnchorPoint(Anchor::BottomRight);
-        caption_->setPosition(digits_->getPosition() - Vec2{digits_->getWidth(), 0});
-    } else {
-        fitInto(caption_, {captionWidth, 24}, HAlign::Center, VAlign::Bottom)->setAnchorPoint(Anchor::MiddleBottom);
-        caption_->setPosition(foot + Vec2{0, baseline});
-    }
+    const bool narrow = footprintSize(sizeType_).columns == 1;
+    fitInto(caption_, {width - digits_->getWidth(), narrow ? 19 : 24}, HAlign::Right, VAlign::Bottom);
+    caption_->setPosition(digits_->getPosition() - Vec2{digits_->getWidth(), 0});
 }
 
 void Monster::setTutorialMode(int step) {
-    if (step == 3 || step == 4) return;
+    constexpr int stepThatExplainsIt = 3;
+    if (step >= stepThatExplainsIt) return;
     tutorialMode_ = true;
     showCountDown(false);
 }

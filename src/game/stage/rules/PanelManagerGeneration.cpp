@@ -5,6 +5,7 @@
 #include "game/stage/board/Block.h"
 #include "game/stage/figures/Hero.h"
 #include "game/stage/figures/Monster.h"
+#include "game/stage/rules/Chance.h"
 #include "game/stage/rules/PanelManager.h"
 #include "game/state/CurrentGameManager.h"
 #include "game/state/GameManager.h"
@@ -143,7 +144,7 @@ int PanelManager::getPanelItemNum(int extra) const {
 
 void PanelManager::generateBuffBlock(int count) {
     const float keyBonus = game_->getGachaValue(GACHA_PANEL_KEY_BONUS);
-    keysLeft_ = keyBonus != 0 && rollBetween(0, 100) <= static_cast<int>(keyBonus * 100) ? 2 : 1;
+    keysLeft_ = keyBonus != 0 && rollChance(keyBonus * 100) ? 2 : 1;
     coffinsLeft_ = coffinsPerBoard;
 
     const int stage = game_->getStageNum();

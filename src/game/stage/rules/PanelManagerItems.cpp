@@ -5,6 +5,7 @@
 #include "game/stage/board/BoardDepth.h"
 #include "game/stage/figures/Fellow.h"
 #include "game/stage/figures/Hero.h"
+#include "game/stage/rules/Chance.h"
 #include "game/stage/rules/PanelManager.h"
 #include "game/stage/tutorial/TutorialData.h"
 #include "game/state/AchievementManager.h"
@@ -30,10 +31,6 @@ const std::vector grassContents{BUFF_TYPE_MONEY_SMALL,    BUFF_TYPE_MONEY_MEDIUM
                                 BUFF_TYPE_ATTACK,         BUFF_TYPE_SHOE,         DEBUFF_TYPE_MONEY_SMALL,
                                 DEBUFF_TYPE_MONEY_MEDIUM, DEBUFF_TYPE_MONEY_BIG,  DEBUFF_TYPE_ATTACK,
                                 DEBUFF_TYPE_SHOE,         BUFF_TYPE_RANDOM_POT};
-
-bool chance(float percent) {
-    return static_cast<float>(rollBetween(0, 100)) <= percent;
-}
 
 void countAchievement(AchievementType type) {
     AchievementManager::getInstance()->handleAchieveUpdate(type, 1);
@@ -68,13 +65,13 @@ std::vector<ITEM_BUFF> PanelManager::handleItemEffectList(int cell) {
 std::vector<ITEM_BUFF> PanelManager::breakPot() {
     std::vector<ITEM_BUFF> effects{{GameManager::getRandomItem(potContents)}};
     const float again = game_->getEquipValue(POT_AGAIN);
-    if (again != 0 && chance(again * 100)) effects.push_back({GameManager::getRandomItem(potContents)});
+    if (again != 0 && rollChance(again * 100)) effects.push_back({GameManager::getRandomItem(potContents)});
     countAchievement(ACHIEVEMENT_TOTAL_HIT_ITEM_POT);
     return effects;
 }
 
 std::vector<ITEM_BUFF> PanelManager::searchGrass() {
-    if (chance(grassFindChance)) return {{BUFF_TYPE_WILD_GRASS}, {GameManager::getRandomItem(grassContents)}};
+    if (rollChance(grassFindChance)) return {{BUFF_TYPE_WILD_GRASS}, {GameManager::getRandomItem(grassContents)}};
     playSound("wild_grass");
     return {{BUFF_TYPE_WILD_GRASS}};
 }
@@ -87,7 +84,7 @@ ITEM_BUFF PanelManager::springTrap(BuffType kind, int hitChance, AchievementType
 }
 
 bool PanelManager::rollTrap(int hitChance) const {
-    return chance((1 - game_->getGachaValue(GACHA_TRAP_AVOID_BONUS)) * static_cast<float>(hitChance));
+    return rollChance((1 - game_->getGachaValue(GACHA_TRAP_AVOID_BONUS)) * static_cast<float>(hitChance));
 }
 
 bool PanelManager::checkPreventDamage() {
@@ -124,7 +121,7 @@ void PanelManager::applyEffect(BuffType kind, int cell) {
         case BUFF_TYPE_HEART: game_->addHeart(1); break;
         case BUFF_TYPE_COFFIN_RANDOM_FELLOW: openCoffin(cell); break;
         case BUFF_TYPE_HERO_TRAP: hurtParty(true); break;
-        case BUFF_TYPE_TRAP_SMALL: hurtParty(!chance(smallTrapFellowChance) || fellows_.empty()); break;
+        case BUFF_TYPE_TRAP_SMALL: hurtParty(!rollChance(smallTrapFellowChance) || fellows_.empty()); break;
         case BUFF_TYPE_TRAP_BIG: hurtParty(randomPick(walkOrder_).get() == hero_.get()); break;
         default: break;
     }

@@ -88,6 +88,36 @@ TEST_F(Battle, TheSwordSparesTheDead) {
     EXPECT_THAT(board().getDropKinds(), testing::IsEmpty());
 }
 
+TEST_F(Battle, AttacksInARowAddUpAmongTwoMonstersUntilAWalkWithoutOne) {
+    game().setEquipCount(FIGHTING_SPIRIT, 1);
+    enter(20);
+    game().setHeart(99);
+    for (int streak = 1; streak <= 2; ++streak) {
+        attack();
+        drive("until turn");
+        EXPECT_EQ(game().getContinueAtkCount(), streak);
+    }
+    layOut(0, {2, 25});
+    drive("route 0 1\nuntil turn");
+    EXPECT_EQ(game().getContinueAtkCount(), 0);
+}
+
+TEST_F(Battle, AFellowCrushedAfterItsAttackLeavesNoShadow) {
+    enter(2);
+    layOut(0, {2});
+    const auto shownNodes = [] {
+        int count = 0;
+        rules().getPanelBlock(1)->forEachInDrawOrder([&](Node& node) { count += node.isShown() ? 1 : 0; });
+        return count;
+    };
+    const int bare = shownNodes();
+    drive("route 0 1 2\nuntil text \"strikes back\"");
+    ASSERT_GT(shownNodes(), bare);
+    rules().killFellow({rules().getFellowOnTopOfBlock(1)});
+    drive("until turn");
+    EXPECT_EQ(shownNodes(), bare);
+}
+
 TEST_F(Battle, ARegeneratingMonsterRisesAndStrikesInTheSameTurn) {
     enter(1);
     monster().setRegenerate(1);

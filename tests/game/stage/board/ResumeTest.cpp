@@ -78,6 +78,20 @@ TEST(Resume, ANewFloorIsStoredWholeWithItsFirstBoard) {
     EXPECT_THAT(stateAfterRestart(device), testing::AllOf(HasSubstr("stage 25, floor 2"), HasSubstr("to beat 2")));
 }
 
+TEST(Resume, TheSwordStrikesEachNewMonsterOnce) {
+    Device device;
+    device.live([](TestSession& session) {
+        launchToTitle(session);
+        enterStage(session, 20);
+        game().addEquip(SWORD);
+        rules().refreshGameTurn();
+        board().startTurnAnimation(Panel::TURN_START_SWORD);
+        session.waitUntil([] { return monster(0).getMonsterHP() < 66000; }, "the first of two blows");
+        session.drive("kill");
+    });
+    EXPECT_THAT(stateAfterRestart(device), testing::ContainsRegex("HP 65985/.*HP 65985/"));
+}
+
 TEST(Resume, AnUnsoundMonsterStartsTheStageAfresh) {
     for (const char* damage :
          {"set CURRENT_TARGET_MONSTER_MAIN_BG_ID_[0] null", "set CURRENT_TARGET_MONSTER_MAX_HP_ID_[0] 0"}) {

@@ -1,4 +1,5 @@
 #include "game/stage/StageTest.h"
+#include "game/stage/board/BoardDepth.h"
 #include "game/stage/board/LoadingPanel.h"
 #include "game/stage/board/PanelAnimationManager.h"
 
@@ -73,6 +74,17 @@ TEST_F(Walk, TheLineClosesBehindAFallenFellow) {
     EXPECT_THAT(partyCells(), ElementsAre(6, 5, 4, 3));
 }
 
+TEST_F(Walk, LowerRowsStandInFrontAndTheWholePartyUnderTheEffects) {
+    enter(1);
+    layOut(0, {33});
+    drive("route 0 1 2 3 10 17 24");
+    untilMonsterStirs(session);
+    const auto& party = rules().getMyCharaList();
+    EXPECT_LT(party[0]->getLocalZOrder(), party[1]->getLocalZOrder());
+    EXPECT_LT(party[1]->getLocalZOrder(), party[2]->getLocalZOrder());
+    EXPECT_LT(party[2]->getLocalZOrder(), depth::effect);
+}
+
 TEST_F(Walk, ASnareEndsTheWalk) {
     enter(1);
     // Each one misses a fifth of the time.
@@ -123,6 +135,19 @@ TEST_F(Walk, TheLoadingBoardChangesNothingAndLeaksNothingIntoTheNextWalk) {
     layOut(0, {33}, {itemRecord(1, BUFF_TYPE_ATTACK)});
     drive("route 0 1 2 3\nwait 0.7");
     EXPECT_EQ(game().routeState().itemsTaken, 1);
+}
+
+TEST_F(Walk, TheLoadingBoardTakesItsFootstepsWithIt) {
+    LoadingPanel* demonstration = LoadingPanel::create();
+    director().getRunningScene()->addChild(demonstration);
+    demonstration->startTurnAnimation(0);
+    drive("wait 0.2");
+    demonstration->removeFromParent();
+
+    // Footsteps that were still sounding would not be started again.
+    const auto started = session.host().soundsStarted().size();
+    game().playMoveSfx();
+    EXPECT_EQ(session.host().soundsStarted().size(), started + 1);
 }
 
 }  // namespace
