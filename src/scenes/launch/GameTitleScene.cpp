@@ -15,7 +15,7 @@
 #include "scenes/SceneFade.h"
 #include "scenes/launch/LoadingScene.h"
 #include "scenes/launch/SpriteSheets.h"
-#include "scenes/map/WorldMapScene.h"
+#include "scenes/story/StoryScene.h"
 
 namespace dunmarrow {
 
@@ -132,7 +132,7 @@ void GameTitleScene::goScene() {
     if (SaveLoadManager::getInstance()->watchOpeningStory()) {
         director().replaceScene(LoadingScene::create(), sceneFadeSeconds);
     } else {
-        director().replaceScene(WorldMapScene::create(), sceneFadeSeconds);
+        director().replaceScene(StoryScene::create(), sceneFadeSeconds);
     }
 }
 

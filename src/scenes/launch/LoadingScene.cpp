@@ -13,6 +13,7 @@
 #include "platform/ads/AdsManager.h"
 #include "scenes/SceneFade.h"
 #include "scenes/map/WorldMapScene.h"
+#include "scenes/story/StoryScene.h"
 
 namespace dunmarrow {
 
@@ -37,7 +38,7 @@ Scene* createResumedScene() {
     if (run->checkInTutorial()) return TutorialScene::create();
     if (run->checkInFinalStory()) {
         game->setCurrentStage(totalStory.back().stage);
-        return WorldMapScene::create();
+        return StoryScene::create();
     }
     if (run->checkInCurrentGame()) {
         game->setCurrentStage(run->getGameStage());

@@ -9,6 +9,7 @@
 #include "game/state/SaveLoadManager.h"
 #include "scenes/map/WorldMapScene.h"
 #include "screens/menus/collection/TreasureParts.h"
+#include "scenes/story/StoryScene.h"
 #include "screens/results/boxroom/BoxRoomBox.h"
 #include "screens/results/boxroom/BoxRoomDialog.h"
 #include "screens/results/boxroom/BoxRoomTips.h"
@@ -263,7 +264,11 @@ void BoxRoomLayer::goBackScene() {
         game_->setCurrentStage(stageCount);
         CurrentGameManager::getInstance()->rememberPlayerInFinalStory();
     }
-    game_->goToScene(WorldMapScene::create(), true);
+    if (game_->isStoryStage() && !SaveLoadManager::getInstance()->checkStoryWatch(stage)) {
+        game_->goToScene(StoryScene::create(), true);
+    } else {
+        game_->goToScene(WorldMapScene::create(), true);
+    }
 }
 
 void BoxRoomLayer::startHeroWalk() {

@@ -1,0 +1,321 @@
+/// The five meetings with the demon. Each is the same duel, after which the king's latest gift lets the hero down.
+#include "framework/ui/Ui.h"
+#include "scenes/story/StoryLayout.h"
+#include "scenes/story/StoryManager.h"
+#include "scenes/story/StoryScene.h"
+
+namespace dunmarrow {
+
+using namespace story;
+
+namespace {
+
+/// A high lob that swings out to the right and drops onto the demon.
+ActionPtr ballFlight(Vec2 hand) {
+    constexpr float steepness = 0.9848231f;
+    const float middle = Game::SCREEN_CENTER.x;
+    const float outermost = middle + hand.x / 2;
+    return bezierTo(1, {outermost, hand.y + 10 + steepness * outermost}, {middle, hand.y + 80 + steepness * middle},
+                    mark(0.5, 0.65));
+}
+
+ActionPtr rollUp(const ActionPtr& unrolling) {
+    return sequence(soundAction("story_3_dialog_close"), unrolling->reverse(), scaleTo(0.2f, 1, 0));
+}
+
+}  // namespace
+
+/// Lines 0 to 6. It leaves the demon reeling.
+Script StoryScene::duel() {
+    return {
+        enterLair(),
+        heroSquaresUp(),
+        pose(hero_, heroOnGuard),
+        line(0),
+        demonLaughs(),
+        line(1),
+        demonIdlesAfter(0.5f),
+        line(2),
+
+        demonFreezes(),
+        pose(hero_, heroAttacking),
+        wait(0.1f),
+        strike(),
+        clash({kit_->battleEffectAAnimate, kit_->battleEffectBAnimate}, {0, 1, 2}),
+        flashFades(0.3f),
+        wait(0.3f),
+        pose(hero_, heroStanding),
+        leapApart(-150, 150),
+        demonIdles(),
+        line(3),
+        line(4),
+        heroTakesPose(heroAttacking),
+        line(5),
+
+        demonFreezes(),
+        strike(),
+        clash({kit_->battleEffectCAnimate, kit_->battleEffectDAnimate}, {0, 2}),
+        flashFades(0),
+        pose(hero_, heroStanding),
+        leapApart(-poseIndent, 0),
+        wait(0.1f),
+        demonReels(),
+        line(6),
+    };
+}
+
+Script StoryScene::curtain() {
+    return {musicFades(), fadeToBlack(0.5f, 0.5f), leave()};
+}
+
+/// The orb that is to hold him for ever.
+Script StoryScene::storyDemon() {
+    return {
+        duel(),
+        heroHoldsBall(),
+        line(7),
+        heroThrowsBall(),
+        holdFor([this] { callBack_playChannelTextWithOutTap(1.2f); }),
+
+        demonFreezes(),
+        start(demon_, fadeOut(2 * kit_->ball_EffectAnimate->getDuration())),
+        play(&StoryManager::playBall_open, ball_),
+        play(&StoryManager::playBall_Shake, ball_),
+        wait(3),
+        play(&StoryManager::playBall_close, ball_),
+        wait(kit_->ball_breakAnimate->getDuration() / 2),
+        shift(demon_, {0, 10}),
+        start(demon_, sequence(scaleTo(0, 0), spawn(fadeIn(0.5f), scaleTo(0.5f, 1)))),
+        wait(0.5f),
+        demonIdles(),
+
+        line(9),
+        demonLaughs(),
+        line(10),
+        demonIdles(),
+        line(11),
+        demonFlees(),
+        wait(2),
+        line(12),
+        curtain(),
+    };
+}
+
+Script StoryScene::heroHoldsBall() {
+    return {
+        heroTakesPose("story/01/hero_throw_ball_00.png"),
+        act([this] {
+            ball_->setPosition(hero_->getPosition() + Vec2{64, 52} + ball_->getContentSize().middle());
+        }),
+        reveal(ball_),
+    };
+}
+
+Script StoryScene::heroThrowsBall() {
+    return {
+        play(&StoryManager::playHero_ThrowBall, hero_),
+        act([this] { ball_->run(sequence(delay(0.2f), ballFlight(ball_->getPosition()), jumpBy(0.2f, {}, 20, 1))); }),
+    };
+}
+
+/// The cage of swords.
+Script StoryScene::storyDemon_02() {
+    return {
+        duel(),
+        sound("story_2_hero_throw"),
+        heroTakesPose(heroCasting),
+        line(7),
+
+        demonFreezes(),
+        act([this] {
+            swordSeal_->setPosition(demon_->getPosition() - Vec2{0, demon_->getHeight() / 2 + 52});
+        }),
+        reveal(swordSeal_),
+        play(&StoryManager::playSwordNet_show, swordSeal_),
+        waitFor(kit_->swordSealed_lockAnimate),
+        line(8),
+        heroRelaxes(),
+        play(&StoryManager::playDemon_DamageShake, demon_),
+        keptLine(9),
+        keptLine(10),
+        keptLine(11),
+        keptLine(12),
+        keptLine(13),
+        keptLine(14),
+
+        play(&StoryManager::playSwordNet_close, swordSeal_),
+        waitFor(kit_->swordSealed_offAnimate),
+        wait(0.8f),
+        demonIdles(),
+        wait(0.2f),
+        line(15),
+        demonLaughs(),
+        keptLine(16),
+        demonFlees(),
+        wait(2),
+        keptLine(17),
+        curtain(),
+    };
+}
+
+/// The banishment, and its forms.
+Script StoryScene::storyDemon_03() {
+    const float closingGap = kit_->dialogText_showAnimate->getDuration() / 2;
+    return {
+        duel(),
+        heroTakesPose(heroCasting),
+        line(7),
+
+        openDialog(dialogs_[0]),
+        heroRelaxes(),
+        fill(dialogs_[0], "DEMON_STORY_03_DIALOG_TEXT_0"),
+        keptLine(8),
+        keptLine(9),
+        line(10),
+        keptLine(11),
+        keptLine(12),
+
+        openDialog(dialogs_[1]),
+        fill(dialogs_[1], "DEMON_STORY_03_DIALOG_TEXT_1"),
+        keptLine(13),
+        line(14),
+        line(15),
+
+        openDialog(dialogs_[2]),
+        fill(dialogs_[2], "DEMON_STORY_03_DIALOG_TEXT_2"),
+        line(16),
+        keptLine(17),
+        demonFlees(false),
+
+        openDialog(dialogs_[3]),
+        fill(dialogs_[3], "DEMON_STORY_03_DIALOG_TEXT_3"),
+        keptLine(18),
+        line(19),
+        line(20),
+        keptLine(21),
+
+        closeDialog(dialogs_[3], 0),
+        closeDialog(dialogs_[2], closingGap),
+        closeDialog(dialogs_[1], 2 * closingGap),
+        closeDialog(dialogs_[0], 3 * closingGap),
+        wait(6 * closingGap),
+        line(22),
+        curtain(),
+    };
+}
+
+Script StoryScene::openDialog(const Dialog& dialog) {
+    return {
+        sound("story_3_dialog_open"),
+        act([dialog] { dialog.window->setScale(1, 0); }),
+        reveal(dialog.window),
+        start(dialog.window, sequence(scaleTo(0.2f, 1), delay(0.2f), kit_->dialogText_showAnimate)),
+        wait(kit_->dialogText_showAnimate->getDuration() + 0.5f),
+    };
+}
+
+Script StoryScene::closeDialog(const Dialog& dialog, float afterSeconds) {
+    return {
+        act([dialog] { dialog.label->setString(""); }),
+        start(dialog.window, sequence(delay(afterSeconds), rollUp(kit_->dialogText_showAnimate))),
+    };
+}
+
+/// The spell behind a password.
+Script StoryScene::storyDemon_04() {
+    const Dialog prompt = dialogs_[0];
+    const ActionPtr& unrolling = kit_->passwordDialogText_showAnimate;
+    const Script wrongPassword{play(&StoryManager::playPasswordWrong_shake, prompt.window), heroRelaxes()};
+    const auto centrePrompt = [prompt] {
+        prompt.window->setSpriteFrame("story/04/password_dialog.png");
+        prompt.window->setAnchorPoint(Anchor::Middle);
+        prompt.window->setPosition(mark(0.5, 0.6, -20));
+        prompt.label->setPosition({16, prompt.window->getHeight() - 10});
+    };
+    return {
+        duel(),
+        heroTakesPose(heroCasting),
+        line(7),
+        pose(hero_, heroOnGuard),
+        line(8),
+
+        sound("story_4_dialog_open"),
+        act(centrePrompt),
+        start(prompt.window, sequence(showSelf(), unrolling)),
+        wait(unrolling->getDuration() + 0.5f),
+        fill(prompt, "DEMON_STORY_04_DIALOG_TEXT"),
+        line(9),
+        wrongPassword,
+        line(10),
+        line(11),
+        line(12),
+        heroTakesPose(heroCasting),
+        keptLine(13),
+        wrongPassword,
+        line(14),
+        keptLine(15),
+        heroTakesPose(heroCasting),
+        keptLine(16),
+        wrongPassword,
+        line(17),
+
+        act([prompt] { prompt.label->setString(""); }),
+        start(prompt.window, rollUp(unrolling)),
+        wait(unrolling->getDuration() + 0.5f),
+        demonLaughs(),
+        line(18),
+        demonIdles(),
+        keptLine(19),
+        demonFlees(),
+        wait(2),
+        keptLine(20),
+        curtain(),
+    };
+}
+
+/// The dragon.
+Script StoryScene::storyDemon_05() {
+    const ActionPtr sniff = soundAction("story_5_dragon_watch");
+    return {
+        duel(),
+        heroTakesPose(heroCasting),
+        line(7),
+
+        put(summonCircle_, {Game::SCREEN_SAFE_LEFT + 444 - summonCircle_->getWidth() / 2, getRoomBottom() + 47}),
+        sound("story_5_circle_summon"),
+        start(summonCircle_, sequence(showSelf(), kit_->magicCircle_summonAnimate)),
+        wait(kit_->magicCircle_summonAnimate->getDuration() + 0.2f),
+        line(8),
+        line(9),
+        line(10),
+        line(11),
+        line(12),
+        keptLine(13),
+        heroRelaxes(),
+        demonFreezes(),
+        pose(demon_, demonStanding),
+        start(demon_, jumpBy(0.5f, {-60, 0}, 40, 1)),
+        keptLine(14),
+
+        sound("story_5_dragon_summon"),
+        start(summonCircle_, kit_->magicCircle_dragonSummonAnimate),
+        keptLine(15),
+        wait(1),
+        keptLine(16),
+        start(this, sequence(sniff, delay(0.6f), sniff->clone())),
+        start(summonCircle_, kit_->magicCircle_dragonWatchAnimate),
+        waitFor(kit_->magicCircle_dragonWatchAnimate),
+        sound("story_5_dragon_summon"),
+        line(17),
+        sound("story_5_summon_end"),
+        start(summonCircle_, sequence(kit_->magicCircle_leaveAnimate, fadeOut(0.1f))),
+        waitFor(kit_->magicCircle_leaveAnimate),
+
+        demonFlees(),
+        line(18),
+        line(19),
+        curtain(),
+    };
+}
+
+}  // namespace dunmarrow
