@@ -103,7 +103,7 @@ void ProcessBarLayer::showNewTurnAnimate() {
     introduceFloor({});
 }
 
-void ProcessBarLayer::introduceFloor(std::function<void()> onceShown) {
+void ProcessBarLayer::introduceFloor(const std::function<void()>& onceShown) {
     showAll();
     track_->setOpacity(0);
     run(sequence(targeted(track_, fadeIn(fadeSeconds)), call([onceShown] { notify(onceShown); }), delay(1),

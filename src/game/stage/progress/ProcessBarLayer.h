@@ -31,7 +31,7 @@ private:
     void showAll();
     void hideAll() { setVisible(false); }
     void updateContent();
-    void introduceFloor(std::function<void()> onceShown);
+    void introduceFloor(const std::function<void()>& onceShown);
 
     // The steps of a cleared floor, in their order.
     void playFloorClearAnimate();

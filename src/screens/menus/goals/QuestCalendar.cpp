@@ -26,7 +26,7 @@ std::string boxPicture(const DAY_QUEST& day) {
 
 }  // namespace
 
-QuestCalendar::QuestCalendar(float width, std::function<void(int)> onSelect) {
+QuestCalendar::QuestCalendar(float width, const std::function<void(int)>& onSelect) {
     setContentSize({width, 130});
     leftArrow_ = addArrow("quest/btn_arrow_l_off.png", Anchor::BottomLeft, 15, -1);
     rightArrow_ = addArrow("quest/btn_arrow_r_off.png", Anchor::BottomRight, width - 14, +1);

@@ -13,7 +13,7 @@ struct DAY_QUEST;
 class QuestCalendar : public Node {
 public:
     /// `onSelect` gets an index into the quest manager's calendar.
-    QuestCalendar(float width, std::function<void(int)> onSelect);
+    QuestCalendar(float width, const std::function<void(int)>& onSelect);
 
     void refreshScrollPage(int page);
     /// Redraws every block's lock, box and badge.

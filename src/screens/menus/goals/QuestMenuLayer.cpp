@@ -160,7 +160,7 @@ void QuestMenuLayer::offerRestartInCheatBuild() {
 void QuestMenuLayer::buildCheatPanel() {
     constexpr int completedDay = 30;
     const float top = getBG()->getHeight() - 20;
-    const auto addButton = [=, this](const char* caption, Vec2 position, std::function<void()> change) {
+    const auto addButton = [=, this](const char* caption, Vec2 position, const std::function<void()>& change) {
         addCheatButton(getBG(), caption, position, [=, this] {
             change();
             questMenuRefresh();

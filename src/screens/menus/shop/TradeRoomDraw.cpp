@@ -135,7 +135,7 @@ void TradeRoomLayer::addRewardIcon(const GachaBox& content, Vec2 position, int z
 }
 
 /// Shows the message after `seconds`, and hands the room back to the player a second later.
-void TradeRoomLayer::announce(float seconds, std::string message, bool gaveTickets) {
+void TradeRoomLayer::announce(float seconds, const std::string& message, bool gaveTickets) {
     run(sequence(after(seconds, [=, this] { setMessage(message); }), after(1, [=, this] {
                      if (gaveTickets) GameManager::getInstance()->announceTickets();
                      checkDiamondEnough();

@@ -146,7 +146,8 @@ void TradeRoomLayer::hide() {
 void TradeRoomLayer::checkDiamondEnough() {
     const TrillionNumber diamonds = GameManager::getInstance()->getDiamon();
     for (auto [button, boxes] : {std::pair{oneDrawButton_, 1}, {tenDrawButton_, bigDraw}}) {
-        const bool affordable = diamonds >= boxes * diamondsPerBox;
+        const int price = boxes * diamondsPerBox;
+        const bool affordable = diamonds >= price;
         button->setVisible(true);
         button->setEnabled(affordable);
         button->setColor(affordable ? Color::White : Color::Gray);

@@ -57,7 +57,7 @@ private:
     void dropOneBox();
     void dropTenBoxes();
     void addRewardIcon(const GachaBox& content, Vec2 position, int z, float riseAt);
-    void announce(float seconds, std::string message, bool gaveTickets);
+    void announce(float seconds, const std::string& message, bool gaveTickets);
     void playBoxOpen(int times);
     void touchHandle(const rewardData& reward, Vec2 finger);
 
