@@ -20,6 +20,12 @@ constexpr float fadeTick = 0.1f;
 /// A fade that is no longer than this is over at its first tick.
 constexpr float instantFade = 0.09f;
 
+/// Full volume in place of a damaged one.
+float loadVolume(const char* key) {
+    const float volume = store().getFloat(key, 1);
+    return volume >= 0 && volume <= 1 ? volume : 1;
+}
+
 void readEntries(const Json* list, AudioType type, std::vector<SmartAudioInfo>& entries) {
     if (!list || !list->IsArray()) return;
     for (const Json& entry : list->GetArray()) {
@@ -32,14 +38,11 @@ void readEntries(const Json* list, AudioType type, std::vector<SmartAudioInfo>& 
 }  // namespace
 
 AudioManager::Channel::Channel(const char* switchKey, const char* volumeKey)
-    : switchKey(switchKey),
-      volumeKey(volumeKey),
-      on(store().getBool(switchKey, true)),
-      volume(store().getFloat(volumeKey, 1)) {}
+    : switchKey(switchKey), volumeKey(volumeKey), on(store().getBool(switchKey, true)), volume(loadVolume(volumeKey)) {}
 
 const SmartAudioInfo* AudioManager::Channel::findEntry(const std::string& name) const {
-    const auto entry = std::ranges::find(entries, name, &SmartAudioInfo::name);
     if (name.empty()) return nullptr;
+    const auto entry = std::ranges::find(entries, name, &SmartAudioInfo::name);
     if (entry != entries.end() && !entry->file.empty()) return &*entry;
     reportMissingSound(name);
     return nullptr;
@@ -80,7 +83,7 @@ AudioManager* AudioManager::getInstance() {
 
 AudioManager::AudioManager()
     : audioOn_(store().getBool(KEY_AUDIO, true)),
-      volume_(store().getFloat(KEY_AUDIO_VOLUME, 1)),
+      volume_(loadVolume(KEY_AUDIO_VOLUME)),
       bgm_("KEY_AUDIO_BGM", "KEY_AUDIO_BGM_VOLUME"),
       sfx_("KEY_AUDIO_SFX", "KEY_AUDIO_SFX_VOLUME") {}
 
@@ -139,7 +142,7 @@ void AudioManager::playSfx(const std::string& name, bool loop) {
     const SmartAudioInfo* entry = sfx_.findEntry(name);
     const SmartAudio* effect = entry ? sfx_.start(*entry, loop) : nullptr;
     if (!effect) return;
-    audio().setFinishCallback(effect->id, [this, sound = *effect](int, const std::string&) { removeAudio(sound); });
+    audio().setFinishCallback(effect->id, std::bind_front(&AudioManager::audioFinishCallback, this, *effect));
 }
 
 void AudioManager::stopSfx(const std::string& name) {
@@ -252,10 +255,13 @@ void AudioManager::stop(SmartAudio sound) {
     removeAudio(sound);
 }
 
+void AudioManager::audioFinishCallback(const SmartAudio& sound, int, const std::string&) {
+    removeAudio(sound);
+}
+
 void AudioManager::removeAudio(const SmartAudio& sound) {
     scheduler().unschedule(this, sound.key);
-    Channel& channel = sound.type == AUDIO_TYPE_BGM ? bgm_ : sfx_;
-    std::erase_if(channel.sounds, [&](const SmartAudio& tracked) { return tracked.id == sound.id; });
+    sound.type == AUDIO_TYPE_BGM ? removeBgm(sound) : removeSfx(sound);
 }
 
 }  // namespace dunmarrow

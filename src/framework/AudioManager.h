@@ -23,6 +23,8 @@ struct SmartAudio : SmartAudioInfo {
     /// Names its fade timer.
     std::string key;
     bool loop = false;
+
+    bool operator==(const SmartAudio& other) const { return id == other.id; }
 };
 
 class AudioManager {
@@ -95,7 +97,11 @@ private:
     void fadeIn(const SmartAudio& sound, float seconds);
     void fadeOut(const SmartAudio& sound, float seconds);
     void stop(SmartAudio sound);
+    void audioFinishCallback(const SmartAudio& sound, int id, const std::string& file);
+    /// Forgets the sound, and ends its fade.
     void removeAudio(const SmartAudio& sound);
+    void removeBgm(const SmartAudio& sound) { std::erase(bgm_.sounds, sound); }
+    void removeSfx(const SmartAudio& sound) { std::erase(sfx_.sounds, sound); }
 
     bool audioOn_;
     float volume_;

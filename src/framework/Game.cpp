@@ -1,5 +1,6 @@
 #include "framework/Game.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "BuildSettings.h"
@@ -17,7 +18,6 @@
 namespace dunmarrow {
 namespace {
 
-constexpr long long secondsPerDay = 86400;
 constexpr auto LOGIN_DATE_KEY = "LOGIN_DATE_KEY";
 
 constexpr auto promotionTag = "SocialMedia";
@@ -156,12 +156,12 @@ void Game::loadCrossPromotion() {
 
 void Game::showSocialMediaPromotion() {
     DataManager* data = DataManager::getInstance();
-    const long long shown = data->loadMigratedInteger(promotionCountKey);
+    const long long shown = std::max(data->loadMigratedInteger(promotionCountKey), 0LL);
     if (shown >= mostPromotions) return;
 
     const long long now = unixTime();
     const long long last = data->loadMigratedInteger(promotionTimeKey);
-    if (last == 0) return data->saveData(promotionTimeKey, now, false);
+    if (last <= 0) return data->saveData(promotionTimeKey, now, false);
     if (now - last < (shown + 1) * secondsPerDay) return;
 
     data->saveData(promotionCountKey, shown + 1, false);

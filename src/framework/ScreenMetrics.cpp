@@ -6,6 +6,14 @@
 namespace dunmarrow {
 namespace {
 
+/// The most that the screens spread out over, along the long side.
+struct Limit {
+    float wide;
+    float tall;
+};
+constexpr Limit heightLimit{1136, 1266};
+constexpr Limit landscapeWidthLimit{852, 1246};
+
 float wholeUnits(float value) {
     return std::abs(std::round(value));
 }
@@ -37,9 +45,10 @@ Rect usableArea(const Rect& safeArea, Vec2 farCorner, Size frame) {
     Rect area{{wholeUnits(safeArea.origin.x), wholeUnits(safeArea.origin.y)},
               {wholeUnits(safeArea.size.width), wholeUnits(safeArea.size.height)}};
     if (isLandscape(frame)) {
-        cut(area.origin.x, area.size.width, farCorner.x, isWide(frame) ? 852 : 1246);
+        cut(area.origin.x, area.size.width, farCorner.x,
+            isWide(frame) ? landscapeWidthLimit.wide : landscapeWidthLimit.tall);
     } else {
-        cut(area.origin.y, area.size.height, farCorner.y, isWide(frame) ? 1136 : 1266);
+        cut(area.origin.y, area.size.height, farCorner.y, isWide(frame) ? heightLimit.wide : heightLimit.tall);
     }
     return area;
 }

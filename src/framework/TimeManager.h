@@ -8,6 +8,8 @@
 
 namespace dunmarrow {
 
+inline constexpr long long secondsPerDay = 86400;
+
 /// A local date and time. All zero stands for no time.
 struct SmartTime {
     int year = 0, month = 0, day = 0;

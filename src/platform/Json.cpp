@@ -3,6 +3,8 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include "engine/services/Http.h"
+
 namespace dunmarrow {
 
 rapidjson::Document parseJson(const std::string& text) {
@@ -11,6 +13,11 @@ rapidjson::Document parseJson(const std::string& text) {
     document.Parse<rapidjson::kParseIterativeFlag>(text.c_str());
     if (document.HasParseError()) document.SetNull();
     return document;
+}
+
+rapidjson::Document parseReply(const engine::HttpResponse& response) {
+    constexpr int statusOk = 200;
+    return parseJson(response.status == statusOk ? response.body : "");
 }
 
 const Json* findJson(const Json& root, JsonPath path) {

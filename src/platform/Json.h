@@ -9,6 +9,10 @@
 
 #include <rapidjson/document.h>
 
+namespace engine {
+struct HttpResponse;
+}
+
 namespace dunmarrow {
 
 using Json = rapidjson::Value;
@@ -16,6 +20,8 @@ using JsonPath = std::initializer_list<std::string_view>;
 
 /// A null value when the text is not JSON.
 rapidjson::Document parseJson(const std::string& text);
+/// A null value also when the status is not 200.
+rapidjson::Document parseReply(const engine::HttpResponse& response);
 /// Follows member names down from `root`; of two members of one name the first counts.
 const Json* findJson(const Json& root, JsonPath path);
 std::optional<std::string> findText(const Json& root, JsonPath path = {});

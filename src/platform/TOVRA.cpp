@@ -11,7 +11,6 @@ namespace dunmarrow {
 namespace {
 
 constexpr auto deviceIdKey = "device_id";
-constexpr int statusOk = 200;
 
 std::string describeDevice() {
     std::string form =
@@ -46,9 +45,8 @@ void TOVRA::logIn(const std::string& host) {
 
 void TOVRA::onHttpRequestCompleted(const HttpResponse& response) {
     inFlight_ = false;
-    if (handled_ || response.status != statusOk) return;
-    const auto reply = parseJson(response.body);
-    if (!reply.IsObject()) return;
+    const auto reply = parseReply(response);
+    if (handled_ || !reply.IsObject()) return;
 
     if (const auto id = findInteger(reply, {"USERID"})) DataManager::getInstance()->saveData(deviceIdKey, *id, false);
     if (findJson(reply, {"DIALOGAD"})) AdsManager::getInstance()->setHasDialogAds(true);

@@ -123,6 +123,15 @@ TEST_F(Sound, OneMusicPlaysAndCrossFadesIntoTheNext) {
     EXPECT_FALSE(scheduler().isScheduled(&sounds, "audio_key_bgm_b_1"));
 }
 
+using SoundSettings = BridgeTest;
+
+TEST_F(SoundSettings, ADamagedVolumeIsFullVolume) {
+    store().setString("KEY_AUDIO_BGM_VOLUME", "nan");
+    store().setString("KEY_AUDIO_SFX_VOLUME", "2147483647");
+    EXPECT_EQ(AudioManager::getInstance()->getBgmVolume(), 1);
+    EXPECT_EQ(AudioManager::getInstance()->getSfxVolume(), 1);
+}
+
 TEST_F(Sound, TwentyEffectsPlayAtOnceAndFailedOnesTakeNoRoom) {
     playMany("lost");
     playMany("ding");

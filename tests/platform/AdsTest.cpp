@@ -133,13 +133,16 @@ TEST_F(Ads, TheReloadTimeFollowsOnlyAGoodReply) {
     }
 }
 
-TEST_F(Ads, CrossPromotionSkipsBrokenEntriesAndOpensItsLinkOnATap) {
+TEST_F(Ads, CrossPromotionSkipsBrokenEntriesAndOpensItsLinkOnce) {
     addFile("locale/localized_en.json", R"({"IMAGE_ADS_CROSS_PROMOTION_BG": ["a.png", "b.png"]})");
+    addFile("Ads/none.png", ".");
     ads.initCrossPromotionAd();
     ads.onCrossPromotionAdsHttpRequestCompleted({200, R"({"App1": {"img": 1, "URL": "https://one.example"},
         "App3": {"img": "https://three.example/a.png", "URL": "https://three.example"}})"});
     wait(1);
-    tap(Game::SCREEN_CENTER + Vec2{0, 365 - 20});
+    const Vec2 onPicture = Game::SCREEN_CENTER + Vec2{0, 365 - 20};
+    tap(onPicture);
+    tap(onPicture);
     wait(1);
     EXPECT_THAT(host.opened, testing::ElementsAre("https://three.example"));
     EXPECT_THAT(scene->getChildren(), testing::IsEmpty());

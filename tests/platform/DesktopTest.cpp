@@ -10,6 +10,7 @@
 #include "framework/storage/DataManager.h"
 #include "game/stage/scene/GameScene.h"
 #include "game/state/GameManager.h"
+#include "game/state/SaveLoadManager.h"
 #include "platform/CommonFunction.h"
 #include "platform/ads/AdsManager.h"
 #include "support/Device.h"
@@ -201,6 +202,23 @@ TEST(Reminders, ReachTheSessionBus) {
     waitFor([&] { return saw("int32 -1"); });
     EXPECT_THAT(readFile(folder / "seen"),
                 testing::AllOf(HasSubstr("member=Notify"), HasSubstr(R"("-"無料" \ $HOME")")));
+}
+
+TEST_F(Desktop, RemindsOfTheFreeDiamondsOnlyWhileTheyAreCoolingDown) {
+    const auto leavingSetsAReminder = [this] {
+        drive("background");
+        const bool set = bridge().isNotificationScheduled("");
+        drive("foreground");
+        return set;
+    };
+    drive("profile graduate\nlaunch");
+    EXPECT_FALSE(leavingSetsAReminder()) << "on the splash, where the save has not been read yet";
+
+    SaveLoadManager::getInstance()->receiveVideoRewardCoin();
+    for (const auto& [secondsLater, reminded] : {std::pair(100, true), {501, false}, {-3600, false}}) {
+        session.host().moveClock(secondsLater);
+        EXPECT_EQ(leavingSetsAReminder(), reminded) << secondsLater;
+    }
 }
 
 }  // namespace

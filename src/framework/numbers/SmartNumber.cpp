@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 #include "engine/core/Text.h"
 
@@ -13,14 +14,15 @@ constexpr double base = 1000;
 constexpr int digitsPerPower = 3;
 /// How many powers the digits of a mantissa reach down.
 constexpr std::int64_t reach = 4;
-constexpr int letterCount = 26;
+constexpr std::string_view kSmartUnits = "abcdefghijklmnopqrstuvwxyz";
+constexpr int letterCount = kSmartUnits.size();
 
 /// "a" for 1000^1 to "z" for 1000^26; then "aa", "ba" and so on, the least significant letter first.
 std::string unitName(std::int64_t exponent) {
     std::int64_t rest = exponent - 1;
-    std::string name(1, static_cast<char>('a' + rest % letterCount));
+    std::string name(1, kSmartUnits[rest % letterCount]);
     while ((rest /= letterCount) % letterCount > 0) {
-        name += static_cast<char>('a' + rest % letterCount - 1);
+        name += kSmartUnits[rest % letterCount - 1];
     }
     return name;
 }

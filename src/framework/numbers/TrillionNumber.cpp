@@ -9,25 +9,28 @@
 namespace dunmarrow {
 namespace {
 
+// These three tables have a row for each UnitSeparatorType.
+constexpr int kUnitSeparators[] = {1000, 10000};
+
+// clang-format off
+constexpr const char* kUnits[][TrillionNumber::unitCount] = {
+    {"", "K", "M", "B", "T", "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k",
+     "l", "m", "n", "o", "p", "q", "r", "s", "t", "u", "v", "w", "x", "y", "z", "aa"},
+    {"", "万", "億", "兆", "京", "垓", "抒", "穰", "溝", "澗", "正", "載", "極", "恒", "河", "沙",
+     "阿", "憎", "祇", "那", "由", "多", "不", "可", "思", "議", "天", "鐚", "攀", "彝", "營", "恵"}};
+// clang-format on
+
 struct Notation {
-    int base;
     int digitsPerUnit;
     /// How many leading units a ratio looks at, and what the first of them weighs.
     int ratioUnits;
     double ratioWeight;
-    std::array<const char*, TrillionNumber::unitCount> unitNames;
 };
 
-// clang-format off
-constexpr Notation notations[] = {
-    {1000, 3, 3, 1e9, {"", "K", "M", "B", "T", "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k",
-                       "l", "m", "n", "o", "p", "q", "r", "s", "t", "u", "v", "w", "x", "y", "z", "aa"}},
-    {10000, 4, 2, 1e8, {"", "万", "億", "兆", "京", "垓", "抒", "穰", "溝", "澗", "正", "載", "極", "恒", "河", "沙",
-                        "阿", "憎", "祇", "那", "由", "多", "不", "可", "思", "議", "天", "鐚", "攀", "彝", "營", "恵"}}};
-// clang-format on
+constexpr Notation notations[] = {{3, 3, 1e9}, {4, 2, 1e8}};
 
 /// The base of all arithmetic.
-constexpr int base = notations[UNIT_SEPARATOR_TEN_THOUSAND].base;
+constexpr int base = kUnitSeparators[UNIT_SEPARATOR_TEN_THOUSAND];
 
 /// The product in single precision, cut off. Whole numbers are kept in doubles, which no finite float overflows.
 double truncatedProduct(int amount, float factor) {
@@ -52,7 +55,7 @@ TrillionNumber::TrillionNumber(const std::string& digits) : TrillionNumber() {
 }
 
 TrillionNumber& TrillionNumber::operator=(long long value) {
-    const int currentBase = notations[_unitSeparatorType].base;
+    const int currentBase = kUnitSeparators[_unitSeparatorType];
     units_ = {};
     for (int i = 0; value > 0; ++i, value /= currentBase) {
         units_[i] = static_cast<int>(value % currentBase);
@@ -119,7 +122,7 @@ float TrillionNumber::operator/(const TrillionNumber& other) const {
     const auto weigh = [&](const Units& units) {
         float total = 0;
         double weight = notation.ratioWeight;
-        for (int i = top; i >= 0 && i > top - notation.ratioUnits; --i, weight /= notation.base) {
+        for (int i = top; i >= 0 && i > top - notation.ratioUnits; --i, weight /= kUnitSeparators[_unitSeparatorType]) {
             total += weight * units[i];
         }
         return total;
@@ -142,7 +145,7 @@ int TrillionNumber::getLargestUnitIndex() const {
 }
 
 std::string TrillionNumber::getUnit(int index) const {
-    return notations[_unitSeparatorType].unitNames[index];
+    return kUnits[_unitSeparatorType][index];
 }
 
 std::string TrillionNumber::toString() const {

@@ -22,10 +22,16 @@ void TrillionNumberAction::initWithDuration(float seconds, const TrillionNumber&
     callback_ = std::move(callback);
 }
 
+void TrillionNumberAction::startWithTarget(Node* target) {
+    IntervalAction::startWithTarget(target);
+    countsDown_ = from_ > to_;
+    distance_ = countsDown_ ? from_ - to_ : to_ - from_;
+}
+
 void TrillionNumberAction::update(float progress) {
     // Measured back from the end, so that rounding never keeps the count from arriving.
-    const float left = 1 - progress;
-    notify(callback_, from_ > to_ ? to_ + (from_ - to_) * left : to_ - (to_ - from_) * left);
+    const TrillionNumber left = distance_ * (1 - progress);
+    notify(callback_, countsDown_ ? to_ + left : to_ - left);
 }
 
 }  // namespace dunmarrow

@@ -21,11 +21,14 @@ public:
 
     ActionPtr clone() const override { return create(getDuration(), from_, to_, callback_); }
     ActionPtr reverse() const override { return create(getDuration(), to_, from_, callback_); }
+    void startWithTarget(Node* target) override;
     void update(float progress) override;
 
 private:
     TrillionNumber from_;
     TrillionNumber to_;
+    TrillionNumber distance_;
+    bool countsDown_ = false;
     Callback callback_;
 };
 

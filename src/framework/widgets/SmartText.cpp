@@ -17,29 +17,49 @@ const bool registered = registerNodeClass("SmartText", SmartText::createInstance
 
 SmartText* SmartText::create(const std::string& markup, const std::string& fontName, float fontSize) {
     SmartText* text = create();
-    text->setFontName(fontName);
-    text->setFontSize(fontSize);
-    text->setString(markup);
+    text->init(markup, fontName, fontSize);
     return text;
 }
 
-SmartText::SmartText() : label_(make<Label>("", "sans-serif", 10.0f)) {
+SmartText::SmartText() {
+    initRenderer();
+}
+
+void SmartText::initRenderer() {
+    label_ = make<Label>("", "sans-serif", 10.0f);
     label_->setAnchorPoint(Anchor::BottomLeft);
     addPart(label_);
 }
 
+void SmartText::init(const std::string& markup, const std::string& fontName, float fontSize) {
+    setFontName(fontName);
+    setFontSize(fontSize);
+    setString(markup);
+}
+
 SmartText* SmartText::clone() const {
-    SmartText* copy = create(getString(), getFontName(), getFontSize());
-    copy->setTextColor(getTextColor());
-    copy->setTouchScaleChangeEnabled(growsWhenPressed_);
-    copy->label_->setAlignment(getTextHorizontalAlignment(), getTextVerticalAlignment());
-    copy->ignoreContentAdaptWithSize(followsText_);
-    copy->setTextAreaSize(getTextAreaSize());
-    copy->setContentSize(getContentSize());
-    if (getLabelEffectType() == LabelEffect::Outline) copy->enableOutline(getEffectColor(), getOutlineSize());
-    if (getLabelEffectType() == LabelEffect::Glow) copy->enableGlow(getEffectColor());
-    if (isShadowEnabled()) copy->enableShadow(getShadowColor(), getShadowOffset(), getShadowBlurRadius());
+    SmartText* copy = createCloneInstance();
+    copy->copySpecialProperties(this);
     return copy;
+}
+
+void SmartText::copySpecialProperties(const Widget* widget) {
+    const auto* model = dynamic_cast<const SmartText*>(widget);
+    if (!model) return;
+    init(model->getString(), model->getFontName(), model->getFontSize());
+    setTextColor(model->getTextColor());
+    setTouchScaleChangeEnabled(model->growsWhenPressed_);
+    label_->setAlignment(model->getTextHorizontalAlignment(), model->getTextVerticalAlignment());
+    ignoreContentAdaptWithSize(model->followsText_);
+    setTextAreaSize(model->getTextAreaSize());
+    setContentSize(model->getContentSize());
+
+    const LabelEffect effect = model->getLabelEffectType();
+    if (effect == LabelEffect::Outline) enableOutline(model->getEffectColor(), model->getOutlineSize());
+    if (effect == LabelEffect::Glow) enableGlow(model->getEffectColor());
+    if (model->isShadowEnabled()) {
+        enableShadow(model->getShadowColor(), model->getShadowOffset(), model->getShadowBlurRadius());
+    }
 }
 
 void SmartText::setString(const std::string& markup) {
@@ -89,7 +109,7 @@ void SmartText::setTextAreaSize(Size size) {
 
 void SmartText::ignoreContentAdaptWithSize(bool ignore) {
     followsText_ = ignore;
-    adaptRenderers();
+    onSizeChanged();
 }
 
 Size SmartText::getContentSize() const {
@@ -98,7 +118,7 @@ Size SmartText::getContentSize() const {
 
 void SmartText::setContentSize(Size size) {
     Widget::setContentSize(size);
-    adaptRenderers();
+    onSizeChanged();
 }
 
 Size SmartText::getAutoRenderSize() {

@@ -20,6 +20,8 @@ public:
     SmartText();
     /// A widget with the same look and the plain text.
     SmartText* clone() const;
+    /// Takes on the look and the plain text of another of its kind, and ignores any other widget.
+    void copySpecialProperties(const Widget* widget);
     std::string getDescription() const { return "Label"; }
     /// The label that draws the text, for what is not offered here.
     Label* getVirtualRenderer() const { return label_; }
@@ -76,13 +78,17 @@ public:
     bool isTouchScaleChangeEnabled() const { return growsWhenPressed_; }
 
 private:
+    static SmartText* createCloneInstance() { return create(); }
+    void initRenderer();
+    void init(const std::string& markup, const std::string& fontName, float fontSize);
+    void onSizeChanged() { adaptRenderers(); }
     void onPressStateChangedToNormal() override { adaptRenderers(); }
     void onPressStateChangedToPressed() override { adaptRenderers(); }
     void drawTree(DrawList& list, const DrawState& state) override;
     void adaptRenderers();
     void colorLetter(int index, Color color);
 
-    Label* label_;
+    Label* label_ = nullptr;
     std::vector<TextTag> tags_;
     bool followsText_ = true;
     bool growsWhenPressed_ = false;

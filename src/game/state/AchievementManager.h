@@ -37,7 +37,7 @@ public:
     bool checkAchiveTypeAchievement(const Achievement& level) const;
     /// Claims the row's present level and returns the text of what was given: none if it was claimed before.
     std::string getReward(int row);
-    void handleReward(GameConstant::RewardType type, int amount);
+    static std::string handleReward(GameConstant::RewardType type, int amount);
     static std::string getRewardText(GameConstant::RewardType type, int amount);
     void cheatResetAchievement();
 

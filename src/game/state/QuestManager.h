@@ -64,7 +64,7 @@ public:
 
     std::string getChildReward(int area, int group, int child);
     std::string getFinalReward(int area, int group);
-    void handleReward(GameConstant::RewardType type, int amount);
+    static std::string handleReward(GameConstant::RewardType type, int amount);
     bool checkAllQuestAreClear() const;
     void resetQuest();
     void cheatCompleteAllQuest();

@@ -47,7 +47,7 @@ struct RunSnapshot {
     std::vector<GameConstant::CharacterType> fellows;  ///< In walking order.
     std::vector<CurrentMonsterData> monsters;
 
-    /// Nothing when a number is damaged or has no place on a board with this many rows.
+    /// Nothing when a number is damaged or impossible on a board with this many rows.
     static std::optional<RunSnapshot> load(int rows);
     void save() const;
     /// Stores that there is no board.

@@ -18,6 +18,7 @@ constexpr auto pictureFile = "CrossPromotion.png";
 constexpr int mostApps = 3;
 constexpr int frameCount = 2;
 constexpr int popUpZ = 22000;
+constexpr int frameZ = 2;
 constexpr float popSeconds = 0.3f;
 
 /// Null when the bytes are no picture. The engine reads pictures from files only.
@@ -29,12 +30,13 @@ Texture* decodePicture(const std::string& bytes) {
 
 void popUp(Texture* texture, const std::string& link) {
     Node* container = place(make<Node>(), director().getRunningScene(), Anchor::BottomLeft, {}, popUpZ);
-    addTouchBlocker(container, 1);
+    addTouchBlocker(container, frameZ - 1);
     const std::string frameName = localized("IMAGE_ADS_CROSS_PROMOTION_BG", randomBelow(frameCount));
-    Sprite* frame = place(Sprite::fromFile(frameName), container, Anchor::Middle, Game::SCREEN_CENTER, 2);
+    Sprite* frame = place(Sprite::fromFile(frameName), container, Anchor::Middle, Game::SCREEN_CENTER, frameZ);
     const auto close = [=] {
-        container->run(sequence(targeted(frame, easeBackIn(scaleTo(popSeconds, 0))), call(AdsCrossPromotion::dismissed),
-                                removeSelf()));
+        addTouchBlocker(container, frameZ + 1);
+        container->run(
+            sequence(targeted(frame, shrinkOutAction(popSeconds)), call(AdsCrossPromotion::dismissed), removeSelf()));
     };
 
     auto* picture =
@@ -54,7 +56,7 @@ void popUp(Texture* texture, const std::string& link) {
     place(closeButton, frame, Anchor::BottomLeft, {frame->getWidth() - 31, frame->getHeight() - 20});
 
     frame->setScale(0);
-    container->run(sequence(call(AdsCrossPromotion::presented), targeted(frame, easeBackOut(scaleTo(popSeconds, 1)))));
+    container->run(sequence(call(AdsCrossPromotion::presented), targeted(frame, popInAction(popSeconds))));
 }
 
 }  // namespace

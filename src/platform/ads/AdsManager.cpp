@@ -12,12 +12,6 @@ namespace dunmarrow {
 namespace {
 
 constexpr auto KEY_ADS_CROSSPROMOTION_LC = "KEY_ADS_CROSSPROMOTION_LC";
-constexpr int statusOk = 200;
-
-/// Null unless the server said yes.
-rapidjson::Document readReply(const HttpResponse& response) {
-    return parseJson(response.status == statusOk ? response.body : "");
-}
 
 }  // namespace
 
@@ -129,7 +123,7 @@ void AdsManager::setInterstitialRatio(const std::string& url) {
 }
 
 void AdsManager::onInterstitialRatioHttpRequestCompleted(const HttpResponse& response) {
-    const auto reply = readReply(response);
+    const auto reply = parseReply(response);
     if (!reply.IsObject()) return;
     for (const char* network : {"adfurikun", "admob", "applovin", "imobile", "mintegral", "nend"}) {
         const Json* ratio = findJson(reply, {network});
@@ -144,7 +138,7 @@ void AdsManager::setVideoRatio(const std::string& url) {
 }
 
 void AdsManager::onVideoRatioHttpRequestCompleted(const HttpResponse& response) {
-    if (readReply(response).IsObject()) videoRatios_.received = true;
+    if (parseReply(response).IsObject()) videoRatios_.received = true;
 }
 
 void AdsManager::setVideoAdfurikunNativeReloadTime(const std::string& url) {
@@ -154,7 +148,7 @@ void AdsManager::setVideoAdfurikunNativeReloadTime(const std::string& url) {
 
 void AdsManager::onVideoAdfurikunNativeReloadTimeHttpRequestCompleted(const HttpResponse& response) {
     constexpr int usualMinutes = 7;
-    const auto reply = readReply(response);
+    const auto reply = parseReply(response);
     if (!reply.IsObject()) return;
     nativeVideoReloadSeconds_ = 60.0f * findInteger(reply, {"adfuriInterval"}).value_or(usualMinutes);
 }

@@ -73,6 +73,7 @@ protected:
         const CurrentMonsterData& monster = run.getMonsterDataList().at(0);
         EXPECT_EQ(std::tie(monster.location, monster.sizeType, monster.type),
                   std::tuple(22, MONSTER_SIZE_TYPE_SMALL, PLANT));
+        EXPECT_EQ(monster.hp, "5");
     }
 };
 

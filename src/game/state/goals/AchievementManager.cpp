@@ -158,11 +158,11 @@ std::string AchievementManager::getReward(int row) {
     if (level.claimed) return {};
     level.claimed = true;
     saveRewardData();
-    return grantReward(level.rewardType, level.rewardAmount);
+    return handleReward(level.rewardType, level.rewardAmount);
 }
 
-void AchievementManager::handleReward(RewardType type, int amount) {
-    grantReward(type, amount);
+std::string AchievementManager::handleReward(RewardType type, int amount) {
+    return grantReward(type, amount);
 }
 
 std::string AchievementManager::getRewardText(RewardType type, int amount) {

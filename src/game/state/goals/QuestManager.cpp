@@ -236,7 +236,7 @@ std::string QuestManager::claim(bool& done, RewardType type, int amount) {
     if (done) return {};
     done = true;
     saveRewardData();
-    return grantReward(type, amount);
+    return handleReward(type, amount);
 }
 
 std::string QuestManager::getChildReward(int area, int group, int child) {
@@ -251,8 +251,8 @@ std::string QuestManager::getFinalReward(int area, int group) {
     return day ? claim(day->done, day->rewardType, day->rewardAmount) : std::string();
 }
 
-void QuestManager::handleReward(RewardType type, int amount) {
-    grantReward(type, amount);
+std::string QuestManager::handleReward(RewardType type, int amount) {
+    return grantReward(type, amount);
 }
 
 bool QuestManager::checkAllQuestAreClear() const {

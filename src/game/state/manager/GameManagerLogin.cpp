@@ -1,3 +1,4 @@
+#include "framework/TimeManager.h"
 #include "game/stage/scene/GameScene.h"
 #include "game/state/GameManager.h"
 #include "game/state/QuestManager.h"
@@ -14,7 +15,6 @@ namespace {
 
 constexpr auto lastLoginKey = "KEY_GAME_LAST_DAILY_LOGIN_TIME";
 constexpr auto loginDayKey = "LOGIN_COUNT_KEY";
-constexpr std::int64_t secondsPerDay = 24 * 60 * 60;
 constexpr float popUpSeconds = 0.3f;
 
 std::int64_t now() {

@@ -91,7 +91,7 @@ void GameManager::gameOverResetBuff() {
 }
 
 void GameManager::resetForNextRun() {
-    board_->clearFellowList();
+    saves_->clearDataFellow();
     board_->addFellow(CHARACTER_TYPE_WARRIOR);
     board_->addFellow(CHARACTER_TYPE_KNIGHT);
     saves_->saveDataFellow();

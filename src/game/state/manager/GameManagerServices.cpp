@@ -50,8 +50,11 @@ void GameManager::showCrossPromote() {
 }
 
 void GameManager::updateNotification() {
+    // The game can be left on the splash, before anything has been loaded.
+    saves_->loadVideoTime();
     const std::int64_t wait = SaveLoadManager::videoCoolDownSeconds - saves_->getVideoDiamondDiffTime();
-    if (wait < 0) return;
+    // A clock that was set back ends the wait as well.
+    if (wait < 0 || wait > SaveLoadManager::videoCoolDownSeconds) return;
     NotificationManager::getInstance()->scheduleNotification(localized("TEXT_NOTIFICATION_REWARD"), "",
                                                              static_cast<int>(wait / 60), static_cast<int>(wait % 60));
 }

@@ -90,8 +90,11 @@ std::optional<RunSnapshot> RunSnapshot::load(int rows) {
     RunSnapshot snapshot;
     Reader reader;
     visitValues(snapshot, grid.cellCount(), reader);
-    const auto isOnBoard = [grid](const auto& monster) { return grid.fits(monster.sizeType, monster.location); };
-    if (reader.damaged || !std::ranges::all_of(snapshot.monsters, isOnBoard)) return std::nullopt;
+    const auto isPossible = [grid](const CurrentMonsterData& monster) {
+        return grid.fits(monster.sizeType, monster.location) &&
+               TrillionNumber(monster.hp) <= TrillionNumber(monster.maxHp);
+    };
+    if (reader.damaged || !std::ranges::all_of(snapshot.monsters, isPossible)) return std::nullopt;
     return snapshot;
 }
 

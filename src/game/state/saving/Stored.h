@@ -16,7 +16,6 @@ inline constexpr int maxCount = 1'000'000'000;
 struct Range {
     int lowest;
     int highest;
-    constexpr bool contains(int value) const { return value >= lowest && value <= highest; }
 };
 
 std::string key(const char* prefix, int index);
