@@ -136,7 +136,7 @@ Sprite* TutorialScene::playTouchGudie(bool below) {
     Sprite* hand = placeSprite("tutorial/obj_hand.png", this, below ? Anchor::MiddleTop : Anchor::MiddleBottom,
                                below ? middle - toEdge : middle + toEdge, StageDepth::guideHand);
     hand->setFlippedY(!below);
-    hand->run(repeatForever(sequence(moveBy(0.1f, {0, -10}), moveBy(0.1f, {0, 10}))));
+    hand->run(bobAction(0.1f, -10));
     return hand;
 }
 

@@ -64,6 +64,22 @@ std::string describeLesson(TestSession& session) {
     return description + format(", %d hearts, monster at %d", game().getHeart(), monster().getLocation());
 }
 
+TEST(Tutorial, AFirstLaunchLeadsToTheMapWithWhatTheLessonsLeftAndTheNextGoesStraightThere) {
+    Device device;
+    device.live([](TestSession& session) {
+        session.drive("launch\nplay 0");
+        expectGraduate();
+        session.drive("kill");
+    });
+    device.live([](TestSession& session) {
+        session.drive(std::string(pressStart) + "until button select/select_next.png");
+        expectGraduate();
+        session.drive("tap select/select_next.png\nuntil turn");
+        EXPECT_EQ(game().getStageNum(), 1);
+        EXPECT_EQ(rules().getMyFellowList().size(), 2);
+    });
+}
+
 TEST(Tutorial, KilledInAnyLessonItResumesThereAsItWas) {
     Device device;
     std::string left = device.live([](TestSession& session) {
