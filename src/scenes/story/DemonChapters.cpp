@@ -79,6 +79,7 @@ Script StoryScene::storyDemon() {
 
         demonFreezes(),
         start(demon_, fadeOut(2 * kit_->ball_EffectAnimate->getDuration())),
+        halt(ball_),  // It is still in the air if the player hurried the line.
         play(&StoryManager::playBall_open, ball_),
         play(&StoryManager::playBall_Shake, ball_),
         wait(3),
