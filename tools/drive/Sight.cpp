@@ -65,6 +65,20 @@ void sortAsRead(std::vector<T*>& nodes) {
     });
 }
 
+/// Opacity does not count: a button that has been faded out still takes its tap.
+std::vector<Button*> tappableAmong(const std::function<bool(const Button&)>& isWanted) {
+    std::vector<Button*> buttons;
+    forEachShownNode([&](Node& node) {
+        auto* button = dynamic_cast<Button*>(&node);
+        if (!button || !isWanted(*button)) return;
+        const Vec2 middle = middleOf(*button);
+        if (!screenArea().contains(middle) || !button->wouldTake(middle)) return;
+        if (Engine::get().touches.reaches(*button, middle)) buttons.push_back(button);
+    });
+    sortAsRead(buttons);
+    return buttons;
+}
+
 }  // namespace
 
 void forEachShownNode(const std::function<void(Node&)>& visit) {
@@ -95,19 +109,13 @@ bool showsText(const std::string& part) {
 }
 
 std::vector<Button*> tappableButtons(const std::string& picture) {
-    std::vector<Button*> buttons;
-    const auto consider = [&](Node& node) {
-        auto* button = dynamic_cast<Button*>(&node);
-        if (!button || (!picture.empty() && button->getNormalName() != picture)) return;
-        const Vec2 middle = middleOf(*button);
-        if (!screenArea().contains(middle) || !button->wouldTake(middle)) return;
-        if (Engine::get().touches.reaches(*button, middle)) buttons.push_back(button);
-    };
-    // Not only the shown ones: a button that has been faded out still takes its tap.
-    if (Scene* scene = director().getRunningScene()) scene->forEachInDrawOrder(consider);
-    director().getOverlay()->forEachInDrawOrder(consider);
-    sortAsRead(buttons);
-    return buttons;
+    return tappableAmong([&](const Button& button) { return picture.empty() || button.getNormalName() == picture; });
+}
+
+Button* firstTappable(std::span<const char* const> pictures) {
+    const auto rank = [pictures](const Button* button) { return std::ranges::find(pictures, button->getNormalName()); };
+    const auto buttons = tappableAmong([&](const Button& button) { return rank(&button) != pictures.end(); });
+    return buttons.empty() ? nullptr : std::ranges::min(buttons, {}, rank);
 }
 
 Vec2 middleOf(const Node& node) {

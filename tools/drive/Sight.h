@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ bool showsText(const std::string& part);
 /// The buttons that a tap on their middle would reach, from the top, then from the left.
 /// With a `picture`, only those whose normal picture it is.
 std::vector<engine::Button*> tappableButtons(const std::string& picture = {});
+/// The topmost such button of the earliest of these pictures that has one, or null.
+engine::Button* firstTappable(std::span<const char* const> pictures);
 engine::Vec2 middleOf(const engine::Node& node);
 
 }  // namespace dunmarrow::drive

@@ -42,6 +42,8 @@ void resumeStage(TestSession& session);
 
 /// Clears the board, stands the party and the monsters on these cells, adds the items and stores the result.
 void layOut(int heroCell, const std::vector<int>& monsterAnchors, const std::vector<CurrentBlockData>& items = {});
+/// Between two turns every figure stands on its cell, and the cells know of it.
+void expectBoardAtRest();
 
 class StageTest : public GameTest {
 protected:

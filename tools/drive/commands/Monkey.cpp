@@ -4,6 +4,9 @@
 
 #include "drive/Session.h"
 #include "drive/Sight.h"
+#include "drive/board/BoardPlay.h"
+#include "game/stage/figures/Hero.h"
+#include "game/stage/rules/PanelManager.h"
 
 namespace dunmarrow::drive {
 namespace {
@@ -13,12 +16,15 @@ using engine::Vec2;
 class Monkey {
 public:
     /// Its chance is its own, so that it draws nothing from the game's generators.
-    explicit Monkey(Session& session)
-        : session_(session), chance_(session.settings().seed + static_cast<unsigned>(session.host().secondsPassed())) {}
+    explicit Monkey(Session& session) : session_(session) {
+        std::seed_seq seeds{session.settings().seed, static_cast<unsigned>(session.host().secondsPassed())};
+        chance_.seed(seeds);
+    }
 
     void playFor(double seconds) {
-        constexpr std::array tricks{&Monkey::tap, &Monkey::doubleTap, &Monkey::drag, &Monkey::hold, &Monkey::stepOut};
-        std::discrete_distribution<> pick{50, 12, 28, 8, 2};
+        constexpr std::array tricks{&Monkey::tap,      &Monkey::doubleTap, &Monkey::flurry, &Monkey::drag,
+                                    &Monkey::scribble, &Monkey::hold,      &Monkey::stepOut};
+        std::discrete_distribution<> pick{36, 12, 10, 14, 20, 6, 2};
         for (const double end = session_.host().secondsPassed() + seconds; session_.host().secondsPassed() < end;) {
             (this->*tricks[pick(chance_)])();
             session_.wait(between(0, 0.4f));
@@ -46,6 +52,13 @@ private:
         session_.tap(point);
     }
 
+    /// Gets in between a tap and the animation that answers it.
+    void flurry() {
+        for (auto taps = 2 + chance_() % 4; taps > 0; --taps) {
+            tap();
+        }
+    }
+
     void drag() {
         constexpr float reach = 240;
         Vec2 point = somewhere();
@@ -57,6 +70,20 @@ private:
         session_.release();
     }
 
+    /// From the hero through any neighbouring cells, since a blind drag hardly ever draws a route.
+    void scribble() {
+        if (!boardAwaitsRoute()) return tap();
+
+        const PanelManager* board = PanelManager::getInstance();
+        std::vector cells{board->getMyHero()->getLocation()};
+        for (auto steps = 1 + chance_() % 12; steps > 0; --steps) {
+            const std::vector<int> neighbours = board->grid().neighbours(cells.back());
+            cells.push_back(neighbours[chance_() % neighbours.size()]);
+        }
+        dragThrough(session_, cells);
+        chance_() % 8 == 0 ? leaveGame() : session_.release();
+    }
+
     void hold() {
         session_.press(somewhere());
         session_.wait(between(0.3f, 2));
@@ -66,8 +93,15 @@ private:
     /// Every other time with the finger still down.
     void stepOut() {
         if (chance_() % 2 == 0) session_.press(somewhere());
+        leaveGame();
+    }
+
+    /// Now and then until the next day.
+    void leaveGame() {
+        constexpr int secondsPerDay = 24 * 60 * 60;
         session_.setInBackground(true);
         session_.wait(between(0, 3));
+        if (chance_() % 8 == 0) session_.host().moveClock(secondsPerDay);
         session_.setInBackground(false);
     }
 

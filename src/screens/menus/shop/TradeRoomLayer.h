@@ -15,6 +15,8 @@ struct rewardData;
 
 class TradeRoomLayer : public Layer {
 public:
+    static constexpr int diamondsPerBox = 10;
+
     static TradeRoomLayer* create() { return makeAndSetUp<TradeRoomLayer>(); }
     void setup();
 
@@ -31,7 +33,6 @@ public:
     void screenBlockShowable(bool blocks) { screenBlocker_->setVisible(blocks); }
 
 private:
-    static constexpr int diamondsPerBox = 10;
     static constexpr int bigDraw = 10;
     /// The room's pictures are this wide, and grow on a wider screen.
     static constexpr float roomWidth = 768;

@@ -5,24 +5,6 @@ namespace {
 
 using BoardSoak = StageTest;
 
-void expectBoardAtRest() {
-    const int heroCell = rules().getMyHero()->getLocation();
-    for (const Character* member : rules().getMyCharaList()) {
-        ASSERT_EQ(member->getLocation(), heroCell);
-        ASSERT_LT(member->getPosition().distance(rules().getPanelBlockPos(heroCell)), 0.1f);
-    }
-    for (const Block* block : rules().getBlockList()) {
-        ASSERT_EQ(block->isMonsterBlock(), rules().findMonsterInBlock(block) != nullptr) << block->getTag();
-        ASSERT_EQ(block->getBlockEventType() == BLOCK_EVENT_TYPE_HERO, block->getTag() == heroCell) << block->getTag();
-        ASSERT_TRUE(block->getDirectionList().empty());
-    }
-    for (const Monster* each : rules().getMonsterList()) {
-        if (each->isDead()) continue;
-        ASSERT_TRUE(each->isShown() && each->getOpacity() == 255);
-        ASSERT_LT(each->getPosition().distance(rules().getMonsterPosition(each)), 0.1f);
-    }
-}
-
 /// Strong enough to fell a monster in a few blows, with a different share of the equipment on every stage.
 void outfitFor(int stage) {
     for (const HeroEquip kind : each(EQUIP_TOTAL)) {
