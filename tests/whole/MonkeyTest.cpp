@@ -1,5 +1,4 @@
 /// No input breaks the game. The bot and the monkey take turns, so that the monkey breaks in at every kind of moment.
-#include <iostream>
 #include <random>
 #include <set>
 #include <typeindex>
@@ -106,7 +105,6 @@ void shake(const Start& start, unsigned seed, int lives, int secondsEach) {
             keeper.expectBotToPlayOn();
             keeper.letLoose(secondsEach / 2);
             if (life == lives - 1) keeper.expectBotToPlayOn();
-            if (getenv("REACH")) { for (auto& n : keeper.reached()) std::cout << "REACH " << n << '\n'; std::cout << "STEPS " << keeper.walks() << " TIME " << session.host().secondsPassed() << std::endl; }
             session.kill();
         });
     }

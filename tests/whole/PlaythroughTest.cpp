@@ -98,7 +98,8 @@ TEST(Defeat, LeadsThroughTheResultsToTheCheckPoints) {
     session.drive("profile graduate\nset USER_CURRENT_STAGE_KEY 3\nset USER_MAX_STAGE_CLEAR_KEY 3");
     session.drive("set GAME_HERO_LEVEL_KEY_[KEY_CH_HERO] 60\nlaunch\nplay 4");
     drive::playUntil(session, drive::boardAwaitsRoute);
-    drive::playUntil(session, [] { return game().getHeart() == 0; }, dawdle);
+    drive::playUntil(
+        session, [] { return game().getHeart() == 0; }, dawdle);
 
     session.drive("until text \"Continues left\"\nwait 0.5\ntap btn_no_off.png");
     session.drive("until scene map\nuntil text \"stage 5\"");

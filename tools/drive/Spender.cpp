@@ -62,9 +62,9 @@ bool affordsAttackLevel() {
 
 /// One of those at the top of the list, which the bot does not scroll.
 bool affordsSkill() {
-    return std::ranges::any_of(std::array{HP_LIMITE_UP, EFFECT_ATK_UP, HERO_ATK_UP, FELLOW_ATK_UP}, [](HeroSkill skill) {
-        return game().canSkillLevelUp(skill) && !game().isSkillLevelMax(skill);
-    });
+    return std::ranges::any_of(
+        std::array{HP_LIMITE_UP, EFFECT_ATK_UP, HERO_ATK_UP, FELLOW_ATK_UP},
+        [](HeroSkill skill) { return game().canSkillLevelUp(skill) && !game().isSkillLevelMax(skill); });
 }
 
 /// Levels are lost with the run, so coins go into them only while a monster would survive a blow.

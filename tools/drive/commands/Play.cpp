@@ -11,15 +11,17 @@
 namespace dunmarrow::drive {
 namespace {
 
+/// Stage 0 is the tutorial.
 void play(Session& session, const Arguments& arguments) {
-    const int stage = toInteger(arguments[0], 1);
+    const int stage = toInteger(arguments[0]);
     if (stage > stageCount) throw Failure("there is no such stage");
     playThroughStage(session, stage);
 }
 
 void career(Session& session, const Arguments& arguments) {
     const double end = session.host().secondsPassed() + toSeconds(arguments[0]);
-    playUntil(session, [&] { return session.host().secondsPassed() >= end; }, Spender());
+    playUntil(
+        session, [&] { return session.host().secondsPassed() >= end; }, Spender());
 
     const SaveLoadManager* saves = SaveLoadManager::getInstance();
     const GameManager* game = GameManager::getInstance();

@@ -201,7 +201,9 @@ void Panel::update(float seconds) {
     updateLongPress(seconds);
     releaseWaitingFellows();
     updateBonusIcons();
-    saves_->saveMaxTotalAtk(game_->getSumAllTotalAtk());
+    if (const TrillionNumber attack = game_->getSumAllTotalAtk(); std::exchange(lastAttack_, attack) != attack) {
+        saves_->saveMaxTotalAtk(attack);
+    }
     game_->getLargestFellowCount();
 }
 

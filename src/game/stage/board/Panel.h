@@ -363,6 +363,8 @@ private:
     bool monsterAttacked_ = false;
     bool monsterDied_ = false;  ///< Also while a resumed board's monsters wait to appear.
 
+    /// The party's, a frame ago. Comparing with the stored record would decipher it in every frame.
+    TrillionNumber lastAttack_;
     bool shakeRequested_ = false;
     bool dropRequested_ = false;
     std::vector<GameConstant::BuffType> dropKinds_;
