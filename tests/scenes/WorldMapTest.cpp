@@ -1,5 +1,6 @@
 #include <map>
 
+#include "engine/services/Audio.h"
 #include "framework/Game.h"
 #include "framework/storage/DataManager.h"
 #include "framework/ui/Ui.h"
@@ -104,6 +105,32 @@ TEST_F(WorldMap, OffersTheRightWayOnFromAnyStage) {
         EXPECT_EQ(pointsWith(nextSign), next);
         EXPECT_EQ(pointsWith(checkPointSign), checkPoints);
     }
+}
+
+TEST_F(WorldMap, KeepsTheSignOnScreenWhereTheRoadNearsAnEdge) {
+    for (int stage : {18, 71}) {
+        arrive(stage, stage);
+        const Rect sign = drive::tappableButtons(nextSign).at(0)->getWorldBox();
+        EXPECT_GE(sign.left(), 0) << stage;
+        EXPECT_LE(sign.right(), Game::SCREEN_SIZE.x) << stage;
+    }
+}
+
+TEST_F(WorldMap, TheFootstepsEndWithTheWalk) {
+    const auto countSounds = [] {
+        int playing = 0;
+        for (int id = 0; id < 100; ++id)
+            playing += audio().isPlaying(id) ? 1 : 0;
+        return playing;
+    };
+    // The bunny keeps the map's scene alive, whose end would silence everything.
+    DataManager::getInstance()->saveData("USER_BUNNY_ROOM_PERCENTAGE_KEY", 100);
+    SaveLoadManager::getInstance()->loadGameData();
+    arrive(3, 3);
+    drive(format("tap %s\n wait 1", nextSign));
+    EXPECT_GT(countSounds(), 1);
+    drive("until button bonus/btn_bunny_yes_off.png\n wait 1");
+    EXPECT_EQ(countSounds(), 1) << "the room's music";
 }
 
 TEST_F(WorldMap, OnlyTheFirstCheckPointTappedCounts) {

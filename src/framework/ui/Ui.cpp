@@ -27,6 +27,16 @@ Sprite* placeSprite(const std::string& frame, Node* parent, Vec2 anchor, Vec2 po
     return place(Sprite::fromFrame(frame), parent, anchor, position, z);
 }
 
+Sprite* placeScenery(const std::string& frame, Node* parent, Vec2 anchor, Vec2 position, int z) {
+    Sprite* scenery = placeSprite(frame, parent, anchor, position, z);
+    const float width = scenery->getWidth();
+    if (width < director().getVisibleSize().width) {
+        for (float x : {-width, width})
+            placeSprite(frame, scenery, Anchor::BottomLeft, {x, 0})->setFlippedX(true);
+    }
+    return scenery;
+}
+
 Button* makeButton(const std::string& stem, std::function<void()> onClick) {
     auto* button = make<Button>(stem + "_off.png", stem + "_on.png");
     button->onClick(std::move(onClick));

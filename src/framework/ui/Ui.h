@@ -30,6 +30,9 @@ T* place(T* node, Node* parent, Vec2 anchor, Vec2 position, int z = 0) {
 /// A sprite of the named frame, placed.
 Sprite* placeSprite(const std::string& frame, Node* parent, Vec2 anchor, Vec2 position, int z = 0);
 
+/// The same for scenery in the middle of the screen: where it is too narrow, its mirror images carry it on sideways.
+Sprite* placeScenery(const std::string& frame, Node* parent, Vec2 anchor, Vec2 position, int z = 0);
+
 /// Takes the node out of its parent, if there is a node, and forgets it. For plain, counted and weak pointers.
 template <class Pointer>
 void discard(Pointer& node) {

@@ -78,7 +78,7 @@ GameTitleScene* GameTitleScene::create() {
 void GameTitleScene::setup() {
     loadSavedGame();
 
-    auto* background = placeSprite("title/bg_title.png", this, Anchor::Middle, Game::SCREEN_CENTER);
+    auto* background = placeScenery("title/bg_title.png", this, Anchor::Middle, Game::SCREEN_CENTER);
     const float middle = background->getWidth() / 2;
     placeSprite("title/logo.png", background, Anchor::MiddleBottom, {middle, 801});
     auto* picture = placeSprite("title/title_img_new.png", background, Anchor::MiddleBottom, {middle, 270});

@@ -57,8 +57,8 @@ LoadingScene* LoadingScene::create() {
 void LoadingScene::setup() {
     GameManager::getInstance()->setMyCurrentScene(SCENE_LOADING);
 
-    auto* lower = placeSprite("worldmap/worldmap_battle_down.png", this, Anchor::BottomLeft, {});
-    placeSprite("worldmap/worldmap_battle_top.png", this, Anchor::BottomLeft, {0, lower->getHeight()});
+    auto* lower = placeScenery("worldmap/worldmap_battle_down.png", this, Anchor::MiddleBottom, {getWidth() / 2, 0});
+    placeScenery("worldmap/worldmap_battle_top.png", this, Anchor::MiddleBottom, {getWidth() / 2, lower->getHeight()});
 
     const Size bandSize{getWidth(), 260};
     auto* band = place(make<DrawNode>(), this, Anchor::BottomLeft, {0, Game::SCREEN_SAFE_BOTTOM + 170});

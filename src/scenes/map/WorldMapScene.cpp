@@ -83,8 +83,8 @@ void WorldMapScene::setupMap() {
     scrollView_->setInnerContainerSize({getWidth(), mapHeight});
     Node* map = scrollView_->getInnerContainer();
 
-    auto* lower = placeSprite("worldmap/worldmap_down.png", map, Anchor::MiddleBottom, {getWidth() / 2, 0});
-    placeSprite("worldmap/worldmap_top.png", map, Anchor::MiddleBottom, {getWidth() / 2, lower->getHeight()});
+    auto* lower = placeScenery("worldmap/worldmap_down.png", map, Anchor::MiddleBottom, {getWidth() / 2, 0});
+    placeScenery("worldmap/worldmap_top.png", map, Anchor::MiddleBottom, {getWidth() / 2, lower->getHeight()});
     WorldMapManager::getInstance()->setMargin_percent(lower->getBoundingBox().left());
 
     hero_ = placeSprite(heroStanding, map, Anchor::MiddleBottom, {}, heroZ);

@@ -109,6 +109,17 @@ TEST(ResultFlow, PaysOnceWhateverIsStored) {
     }
 }
 
+TEST(ResultFlow, ExperienceBeyondTheTopRankIsKeptAndEarnsNothing) {
+    Device().live([](TestSession& session) {
+        for (const char* script : {lostRun, "set PLATER_RANK_KEY 29\n set PLAYER_RANK_EXP_KEY 1299990", toTheMap})
+            session.drive(script);
+        tapThroughResult(session);
+        EXPECT_EQ(session.drive("get PLATER_RANK_KEY\n get PLAYER_RANK_EXP_KEY"),
+                  "PLATER_RANK_KEY=30\nPLAYER_RANK_EXP_KEY=150");
+        EXPECT_EQ(GameManager::getInstance()->getUnlockGachaCount(), 1);
+    });
+}
+
 TEST(ResultFlow, ARestartDoesNotDealNewCards) {
     const auto readCards = [](TestSession& session) {
         session.drive(toTheMap);

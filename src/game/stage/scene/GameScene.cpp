@@ -81,17 +81,17 @@ void GameScene::setup() {
 void GameScene::addLandscape() {
     const int stage = game_->getCurrentStage();
     if (stage >= firstSpecialStage) {
-        Sprite* land = placeSprite(lowlands, this, Anchor::BottomLeft, {});
+        Sprite* land = placeScenery(lowlands, this, Anchor::MiddleBottom, {Game::SCREEN_CENTER.x, 0});
         land->setScaleY(Game::SCREEN_SIZE.y / land->getHeight());
         return;
     }
-    Sprite* lower = Sprite::fromFrame(lowlands);
-    Sprite* upper = Sprite::fromFrame(highlands);
+    Sprite* lower = placeScenery(lowlands, this, Anchor::MiddleTop, {});
+    Sprite* upper = placeScenery(highlands, this, Anchor::MiddleBottom, {});
     const float hiddenHeight = lower->getHeight() + upper->getHeight() - Game::SCREEN_SIZE.y;
     const int climbed = static_cast<int>(hiddenHeight) * stage / stageCount;
     const Vec2 seam{Game::SCREEN_CENTER.x, lower->getHeight() - static_cast<float>(climbed)};
-    place(lower, this, Anchor::MiddleTop, seam);
-    place(upper, this, Anchor::MiddleBottom, seam);
+    lower->setPosition(seam);
+    upper->setPosition(seam);
 }
 
 void GameScene::addBars() {
