@@ -22,7 +22,7 @@ constexpr float bodyLineSpacing = 2.5f;
 enum ItemTextColumn { itemName, itemEffect };
 
 std::string effectText(BuffType item) {
-    const std::string text = localized("ITEM_NAME_TEXT", item, itemEffect);
+    std::string text = localized("ITEM_NAME_TEXT", item, itemEffect);
     const auto* game = GameManager::getInstance();
     if (isCoinGain(item)) return format(text, game->calAddCoint(GameManager::getBagCoins(item)).toStringWithUnit(2));
     if (isCoinLoss(item)) return format(text, game->calDeductCoint(GameManager::getBagCoins(item)).toStringWithUnit(2));

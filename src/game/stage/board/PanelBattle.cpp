@@ -168,10 +168,10 @@ float Panel::triggerDeadBuff(Monster* monster) {
 }
 
 void Panel::grantDrops() {
-    constexpr int coinsPerStage = 300;
+    constexpr long long coinsPerStage = 300;
     if (const float bounty = game_->getEquipValue(MONSTER_DEAD_BONUS); bounty != 0) {
         if (rollChance(50)) {
-            game_->addFixCoin(static_cast<int>(bounty) * game_->getStageNum() * coinsPerStage);
+            game_->addFixCoin(coinsPerStage * game_->getStageNum() * static_cast<int>(bounty));
             dropKinds_.push_back(BUFF_TYPE_MONEY_MEDIUM);
         } else {
             game_->addTotalAtkItem(game_->getEquipCount(MONSTER_DEAD_BONUS), true);

@@ -6,6 +6,7 @@
 #include "game/stage/board/Panel.h"
 #include "game/stage/board/PanelAnimationManager.h"
 #include "game/stage/figures/Hero.h"
+#include "game/stage/scene/StageLayout.h"
 #include "game/state/AchievementManager.h"
 #include "game/state/GameManager.h"
 
@@ -165,6 +166,11 @@ Sprite* Panel::addGroundEffect(BuffType kind, const Block& block) {
 Sprite* Panel::addOverheadEffect(const Block& block, int z) {
     Sprite* sprite = addEffectSprite(block.getBlockPos() + Vec2{0, block.getHeight()}, z);
     sprite->setScale(overheadScale);
+
+    // Over the top rows of a tall board it would play behind the header.
+    const float ceiling = convertToNodeSpace({0, StageLayout::headerLine()}).y;
+    const float overlap = sprite->getPosition().y + overheadScale * sprite->getHeight() - ceiling;
+    if (overlap > 0) sprite->setPosition(sprite->getPosition() - Vec2{0, overlap});
     return sprite;
 }
 

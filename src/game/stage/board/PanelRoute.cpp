@@ -260,6 +260,7 @@ bool Panel::checkLastPoint(Vec2 point) const {
 
 std::vector<Block*> Panel::transferVectorIntToVectorBlock(const std::vector<int>& cells) const {
     std::vector<Block*> blocks;
+    blocks.reserve(cells.size());
     for (const int cell : cells) {
         blocks.push_back(blocks_[cell]);
     }

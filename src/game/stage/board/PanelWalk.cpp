@@ -19,7 +19,7 @@ namespace {
 constexpr float stepSeconds = 0.4f;
 constexpr float secondsPerCoffin = 0.3f;
 constexpr float snaredSeconds = 0.5f;
-constexpr int tollPerCursedWallet = 2;
+constexpr long long tollPerCursedWallet = 2;
 
 }  // namespace
 

@@ -42,8 +42,7 @@ Monster* Monster::createCustom(const CurrentMonsterData& record) {
 }
 
 bool Monster::isSound(const CurrentMonsterData& record) {
-    const TrillionNumber maximum(record.maxHp);
-    return maximum > 0 && TrillionNumber(record.hp) <= maximum && MonsterManager::isKnownPicture(record.mainImage) &&
+    return TrillionNumber(record.maxHp) > 0 && MonsterManager::isKnownPicture(record.mainImage) &&
            picturesOf(record) == picturesFor(record.sizeType, record.mainImage);
 }
 

@@ -6,12 +6,16 @@
 
 namespace dunmarrow::StageLayout {
 
+float headerLine() {
+    return Game::SCREEN_SAFE_TOP - headerHeight;
+}
+
 float footerLine() {
     return Game::SCREEN_SAFE_BOTTOM + footerLift;
 }
 
 Vec2 playAreaCentre() {
-    const float top = Game::SCREEN_SAFE_TOP - headerHeight;
+    const float top = headerLine();
     const float bottom = footerLine() + footerHeight;
     return {Game::SCREEN_CENTER.x, std::trunc(top + bottom) / 2};
 }

@@ -27,6 +27,8 @@ inline constexpr float footerHeight = 96;
 /// The strip between the safe area's bottom and the footer's buttons.
 inline constexpr float footerLift = 103;
 
+/// The header's lower edge.
+float headerLine();
 /// The line on which the footer's buttons stand.
 float footerLine();
 /// Midway between the header and the footer.

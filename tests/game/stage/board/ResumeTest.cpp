@@ -94,7 +94,8 @@ TEST(Resume, TheSwordStrikesEachNewMonsterOnce) {
 
 TEST(Resume, AnUnsoundMonsterStartsTheStageAfresh) {
     for (const char* damage :
-         {"set CURRENT_TARGET_MONSTER_MAIN_BG_ID_[0] null", "set CURRENT_TARGET_MONSTER_MAX_HP_ID_[0] 0"}) {
+         {"set CURRENT_TARGET_MONSTER_MAIN_BG_ID_[0] null",
+          "set CURRENT_TARGET_MONSTER_MAX_HP_ID_[0] 0\nset CURRENT_TARGET_MONSTER_CURRENT_HP_ID_[0] 0"}) {
         Device device;
         device.live([](TestSession& session) {
             launchToTitle(session);
