@@ -102,6 +102,7 @@ private:
     float guideFingerStartMoving();
     void movingLoop(int index);
     void lightCell(Block* block);
+    void unlightCells();
     void fingerUpdate();
     void resetFingerGuideTime();
 

@@ -50,7 +50,8 @@ void TutorialPanel::playLog(bool autoAdvance, int linesInBox) {
     setTaggedText(dialogText_, localized(textKey_, logIndex_++));
 
     const auto onceRead = [=, this] {
-        autoAdvance&& logIndex_ < lineCount_ ? playLog(true, linesInBox + 1) : canClickNotice();
+        if (autoAdvance && logIndex_ < lineCount_) return playLog(true, linesInBox + 1);
+        canClickNotice();
     };
     dialogBox_->setOpacity(0);
     dialogBox_->run(sequence(fadeIn(lineFadeSeconds), after(readingSeconds, onceRead)));

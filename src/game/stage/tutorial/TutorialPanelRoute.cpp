@@ -45,6 +45,8 @@ void TutorialPanel::onTouchEnded(Vec2 touch) {
     if (!isDrawingRoute()) return;
 
     if (getRouteLastBlockTag() == lesson_.route.back() && releaseStartsWalk(convertToNodeSpace(touch))) {
+        discard(guideHand_);
+        unlightCells();
         battleFlowDidStart();
         startRoute();
     } else {
@@ -83,17 +85,18 @@ void TutorialPanel::movingLoop(int index) {
                                  })));
         return;
     }
-    const auto lightsOff = [this] {
-        guideSpotlight_->clearFingerBlock();
-        guideSpotlight_->hide(false);
-    };
-    guideHand_->run(sequence(after(handSeconds, lightsOff), fadeOut(handSeconds)));
+    guideHand_->run(sequence(after(handSeconds, [this] { unlightCells(); }), fadeOut(handSeconds)));
     fingerGuideRepeat_ = true;
 }
 
 void TutorialPanel::lightCell(Block* block) {
     guideSpotlight_->addFingerBlock(block);
     guideSpotlight_->show();
+}
+
+void TutorialPanel::unlightCells() {
+    guideSpotlight_->clearFingerBlock();
+    guideSpotlight_->hide(false);
 }
 
 void TutorialPanel::update(float seconds) {

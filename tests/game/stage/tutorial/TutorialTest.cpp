@@ -132,7 +132,7 @@ TEST_F(Lessons, OnlyTheWholeScriptedRouteIsWalked) {
     EXPECT_TRUE(board().isBusy());
 }
 
-TEST_F(Lessons, TheHandShowsTheRouteAgainToAnIdlePlayer) {
+TEST_F(Lessons, TheHandShowsTheRouteAgainUntilItIsWalked) {
     // Nothing else on the board has a picture of the hand's size.
     const auto handShows = [size = pictures().frame("tutorial/obj_hand.png").size] {
         return std::ranges::any_of(board().getChildren(), [=](const auto& child) {
@@ -144,6 +144,8 @@ TEST_F(Lessons, TheHandShowsTheRouteAgainToAnIdlePlayer) {
     EXPECT_FALSE(handShows());
     session.wait(2.5);
     EXPECT_TRUE(handShows());
+    drive("route 22 23 24 25 26");
+    EXPECT_FALSE(handShows()) << "it would go on over the battle, and into the next lesson's cells";
 }
 
 TEST_F(Lessons, NoButtonOfARealMenuTakesATapEvenBetweenTwoLitOnes) {
