@@ -95,10 +95,11 @@ Script StoryScene::storyEnding() {
     };
 }
 
+/// Low enough to stay clear of the result's panels.
 Script StoryScene::toBeContinued() {
     return act([this] {
         continueLabel_ = place(makeLabel(localized("ENDING_TO_BE_CONTINUE"), 24), this, Anchor::BottomRight,
-                               {Game::SCREEN_SIZE.x * 0.96f, Game::SCREEN_SAFE_TOP * 0.34f}, captionZ);
+                               {Game::SCREEN_SIZE.x * 0.96f, Game::SCREEN_SAFE_TOP * 0.18f}, captionZ);
         continueLabel_->setAlignment(HAlign::Right, VAlign::Bottom);
         continueLabel_->setOpacity(0);
         continueLabel_->run(fadeIn(1));

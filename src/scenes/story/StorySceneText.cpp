@@ -21,6 +21,10 @@ constexpr float tapGuardSeconds = 0.5f;
 /// True of Japanese and Chinese; in English the typing sound merely restarts early.
 constexpr std::size_t bytesPerLetter = 3;
 
+/// From the room's centre. The answers clear a line of three rows on a screen of any height.
+constexpr float textRise = -220;
+constexpr float answersRise = -365;
+
 /// The opening's replies to a "no".
 constexpr int firstReply = 13;
 constexpr int replyCount = 5;
@@ -28,13 +32,13 @@ constexpr int replyCount = 5;
 }  // namespace
 
 void StoryScene::setupUIChanel() {
-    channelText_ = place(makeText("", 24), this, Anchor::TopLeft, mark(0.1, 0.6, -220), overlayZ);
+    channelText_ = place(makeText("", 24), this, Anchor::TopLeft, mark(0.1, 0.6, textRise), overlayZ);
 
     yesButton_ = makeButton("btn_yes", [this] { questionOpen(true); });
     noButton_ = makeButton("btn_no", [this] { questionOpen(false); });
     const Vec2 inwards{yesButton_->getWidth() / 2, 0};
-    place(yesButton_, this, Anchor::Middle, mark(0.8, 0.3) - inwards, overlayZ);
-    place(noButton_, this, Anchor::Middle, mark(0.2, 0.3) + inwards, overlayZ);
+    place(yesButton_, this, Anchor::Middle, mark(0.8, 0.6, answersRise) - inwards, overlayZ);
+    place(noButton_, this, Anchor::Middle, mark(0.2, 0.6, answersRise) + inwards, overlayZ);
     showAnswers(false);
 }
 

@@ -18,6 +18,10 @@ void play(Session& session, const Arguments& arguments) {
     playThroughStage(session, stage);
 }
 
+void playToStory(Session& session, const Arguments&) {
+    playUntil(session, [] { return GameManager::getInstance()->getMyCurrentScene() == GameConstant::SCENE_STORY; });
+}
+
 void career(Session& session, const Arguments& arguments) {
     const double end = session.host().secondsPassed() + toSeconds(arguments[0]);
     playUntil(
@@ -32,6 +36,7 @@ void career(Session& session, const Arguments& arguments) {
 
 const CommandFamily bot{
     {"play", "N", When::AfterLaunch, play},
+    {"play to-story", "", When::AfterLaunch, playToStory},
     {"career", "SECONDS", When::AfterLaunch, career},
 };
 
