@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "drive/Bot.h"
 #include "engine/services/Device.h"
 #include "framework/Game.h"
 #include "framework/LocaleManager.h"
@@ -190,15 +191,7 @@ TEST(StoryOnADevice, TheLastStageLeadsToTheEndingItsResultAndEveryCheckPoint) {
         EXPECT_EQ(session.drive("scene"), "story");
         EXPECT_TRUE(drive::showsText("To be continued"));
 
-        session.waitUntil(
-            [&] {
-                for (const char* onward : {"select/result/btn_ok_off.png", "result/btn_choose_get_off.png"}) {
-                    const auto buttons = drive::tappableButtons(onward);
-                    if (!buttons.empty()) session.tap(drive::middleOf(*buttons.front()));
-                }
-                return !inStory();
-            },
-            "the map");
+        drive::playUntil(session, [] { return !inStory(); });
         session.drive("until button select/select_checkpoint.png");
         int checkPoints = 0;
         drive::forEachShownNode([&](Node& node) {
