@@ -250,6 +250,7 @@ void AudioManager::fadeOut(const SmartAudio& sound, float seconds) {
     });
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the caller's own may be gone before this returns.
 void AudioManager::stop(SmartAudio sound) {
     audio().stop(sound.id);
     removeAudio(sound);

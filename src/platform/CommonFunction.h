@@ -153,7 +153,7 @@ public:
     bool isAdmobVideoReady() { return ask<bool>(__func__); }
     void showAdmobVideo() { tell(__func__); }
     void createAdmobNative() {}
-    void setAdsAdmobNativeCallback(void (*)(Text, Text, Text, Text, std::string)) {}
+    void setAdsAdmobNativeCallback(void (*)(Text, Text, Text, Text, Text)) {}
 
     void initAnyThink(Text appId, Text appKey) { tell(__func__, appId, appKey); }
     void createAnyThinkBanner(int id, Text placement, Place place, bool flag) {

@@ -130,7 +130,7 @@ std::string Hashids::pad(std::string hash, std::string alphabet, std::uint64_t f
     if (hash.size() < minimumLength_) hash += guardFor(hash[2]);
     while (hash.size() < minimumLength_) {
         alphabet = shuffled(alphabet, alphabet);
-        hash = alphabet.substr(alphabet.size() / 2) + hash + alphabet.substr(0, alphabet.size() / 2);
+        hash.insert(0, alphabet, alphabet.size() / 2).append(alphabet, 0, alphabet.size() / 2);
         if (hash.size() > minimumLength_) hash = hash.substr((hash.size() - minimumLength_) / 2, minimumLength_);
     }
     return hash;

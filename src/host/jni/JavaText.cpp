@@ -41,7 +41,7 @@ std::string fromJava(JNIEnv* env, jstring text) {
     for (std::size_t i = 0; i < units.size(); ++i) {
         const char32_t unit = units[i];
         if (isHalf(unit, highHalf) && i + 1 < units.size() && isHalf(units[i + 1], lowHalf)) {
-            letters += firstPaired + (unit - highHalf) * halfRange + (units[++i] - lowHalf);
+            letters.push_back(firstPaired + (unit - highHalf) * halfRange + (units[++i] - lowHalf));
         } else {
             letters += isHalf(unit, highHalf) || isHalf(unit, lowHalf) ? replacement : unit;
         }

@@ -64,7 +64,7 @@ public:
     static void onAdsVideoReward();
     static void onAdsVideoClosed();
     static void onAdsVideoFailed();
-    static void onAdsAdmobNativeRecevied(Name, Name, Name, Name, std::string) {}
+    static void onAdsAdmobNativeRecevied(Name, Name, Name, Name, Name) {}
 
     // Banners and house ads. Without `lasting` they only step aside, and come back if they were showing.
     void showBanner(int id);

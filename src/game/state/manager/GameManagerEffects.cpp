@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "game/state/GameManager.h"
 #include "game/state/LogManager.h"
@@ -9,13 +10,13 @@ using namespace GameConstant;
 
 namespace {
 
-constexpr int stepsPerHappyBonus = 5;
+constexpr double stepsPerHappyBonus = 5;
 
 /// `pieces` is never 0. `partner` is the count of the kind's gacha item, and `boost` what that item multiplies by.
 double equipEffect(HeroEquip kind, int pieces, int partner, double boost, int stepsWalked) {
     switch (kind) {
         case POLISHING_STONE: return 0.2 * pieces;
-        case HALF_BROKEN_HEART: return pieces / 2;
+        case HALF_BROKEN_HEART: return std::floor(0.5 * pieces);
         case SPEED_SHOES:
         case SHIELD_BOOK: return pieces;
         case CRITICAL_DMAGE_SEED:
@@ -27,7 +28,7 @@ double equipEffect(HeroEquip kind, int pieces, int partner, double boost, int st
         case BANDITRY_MAP: return std::min(4, pieces * partner / 4);
         case MONSTER_DEAD_BONUS: return pieces + partner;
         case HERO_COURAGE: return 0.005 * pieces * boost;
-        case HAPPY_BOOTS: return 10 * boost * (stepsWalked / stepsPerHappyBonus);
+        case HAPPY_BOOTS: return 10 * boost * std::floor(stepsWalked / stepsPerHappyBonus);
         case EQUIP_MASTER:
         case POWER_OF_TEN_PEOPLE:
         case FIGHTING_SPIRIT: return 0.02 * pieces * boost;

@@ -8,7 +8,7 @@ namespace dunmarrow::stored {
 namespace {
 
 constexpr std::int64_t latestTime = 100'000'000'000;
-constexpr std::size_t maxDigits = TrillionNumber::unitCount * 4;
+constexpr std::size_t maxDigits = std::size_t{4} * TrillionNumber::unitCount;
 
 std::optional<std::int64_t> findNumber(const std::string& key, std::int64_t lowest, std::int64_t highest) {
     const std::string text = loadText(key);

@@ -54,7 +54,8 @@ void showDesktopNotification(const std::string& text) {
 
 void Reminders::schedule(const std::string& name, const std::string& text, std::chrono::milliseconds wait) {
     cancel(name);
-    Reminder& reminder = reminders_.emplace_back(name);
+    Reminder& reminder = reminders_.emplace_back();
+    reminder.name = name;
     reminder.thread = std::jthread([=, this, &reminder](const std::stop_token& stop) {
         if (!sleepFor(wait, stop)) return;
         reminder.waiting = false;
