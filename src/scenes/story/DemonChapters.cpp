@@ -282,7 +282,7 @@ Script StoryScene::storyDemon_05() {
         heroTakesPose(heroCasting),
         line(7),
 
-        put(summonCircle_, {Game::SCREEN_SAFE_LEFT + 444 - summonCircle_->getWidth() / 2, getRoomBottom() + 47}),
+        put(summonCircle_, inRoom({444 - summonCircle_->getWidth() / 2, 47})),
         sound("story_5_circle_summon"),
         start(summonCircle_, sequence(showSelf(), kit_->magicCircle_summonAnimate)),
         wait(kit_->magicCircle_summonAnimate->getDuration() + 0.2f),

@@ -68,7 +68,8 @@ void StoryScene::onEnter() {
 void StoryScene::onEnterTransitionDidFinish() {
     Scene::onEnterTransitionDidFinish();
     entryCover_->run(fadeOut(0.5f));
-    if (!chapter_) return;
+    // Only a damaged save leads here without a chapter, and it would do so at every launch.
+    if (!chapter_) return goToMap(0);
     if (chapter_->music == Music::Demon) playDemonBgm();
     if (chapter_->music == Music::King) playKingBgm();
 }
@@ -97,15 +98,18 @@ void StoryScene::playKingBgm() {
 }
 
 void StoryScene::goToOtherScene(float seconds) {
-    auto* game = GameManager::getInstance();
     if (currentStage() == openingStage) {
         SaveLoadManager::getInstance()->rememberWatchOpening();
         CurrentGameManager::getInstance()->rememberPlayerInTutorial(true);
-        run(after(seconds, [game] { game->goToScene(TutorialScene::create(), true); }));
+        run(after(seconds, [] { GameManager::getInstance()->goToScene(TutorialScene::create(), true); }));
     } else {
         SaveLoadManager::getInstance()->rememberStoryWatch(currentStage(), true);
-        run(after(seconds, [game] { game->goToScene(WorldMapScene::create(), true); }));
+        goToMap(seconds);
     }
+}
+
+void StoryScene::goToMap(float seconds) {
+    run(after(seconds, [] { GameManager::getInstance()->goToScene(WorldMapScene::create(), true); }));
 }
 
 void StoryScene::showResult() {

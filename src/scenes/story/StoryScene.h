@@ -42,6 +42,7 @@ private:
     void playDemonBgm();
     void playKingBgm();
     void goToOtherScene(float seconds);
+    void goToMap(float seconds);
     void showResult();
     void showFirstTimeTicket();
     void storyFinalGoScene();
@@ -56,6 +57,8 @@ private:
     void setupKingRoom();
     void setupDemonRoom();
     float getRoomBottom() const;
+    /// A point of the room, from the lower left corner of the part that even the narrowest screen shows.
+    Vec2 inRoom(Vec2 offset) const;
     /// `order` lists the spots, of which there are three.
     void playExplosion(float seconds, const std::vector<int>& order);
 

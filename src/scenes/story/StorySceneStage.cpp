@@ -9,7 +9,8 @@ using namespace story;
 
 namespace {
 
-/// Lower left corners, from the screen's left edge and the room's bottom.
+constexpr float narrowestScreen = 640;
+/// Lower left corners, for `inRoom`.
 constexpr Vec2 explosionSpots[] = {{90, 224}, {244, 32}, {430, 122}};
 
 }  // namespace
@@ -83,6 +84,10 @@ float StoryScene::getRoomBottom() const {
     return roomCenter().y - background_->getHeight() / 2;
 }
 
+Vec2 StoryScene::inRoom(Vec2 offset) const {
+    return offset + Vec2{Game::SCREEN_CENTER.x - narrowestScreen / 2, getRoomBottom()};
+}
+
 void StoryScene::setupKingRoom() {
     showRoom(kingRoom);
     king_->setVisible(true);
@@ -108,7 +113,7 @@ void StoryScene::playExplosion(float seconds, const std::vector<int>& order) {
     float start = 0.2f;
     for (int spot : order) {
         auto* explosion = Sprite::fromFrame("story/bg_effect_00.png");
-        const Vec2 corner = explosionSpots[spot] + Vec2{0, getRoomBottom()};
+        const Vec2 corner = inRoom(explosionSpots[spot]);
         place(explosion, this, Anchor::Middle, corner + explosion->getContentSize().middle(), captionZ);
         explosion->setScale(0);
         explosion->setOpacity(0);
