@@ -160,6 +160,12 @@ TEST_F(Story, TheOrbOpensOverTheDemonEvenIfItsThrowIsHurried) {
     EXPECT_EQ(orb->getPositionX(), Game::SCREEN_CENTER.x);
 }
 
+TEST_F(Story, AStageWithoutAChapterLeadsOnToTheMap) {
+    begin(5);
+    drive("until scene map");
+    EXPECT_FALSE(SaveLoadManager::getInstance()->checkStoryWatch(5));
+}
+
 TEST(StoryOnADevice, TheOpeningPlaysUntilItHasBeenWatchedToTheEnd) {
     Device device;
     device.drive("launch\nplay to-story\nuntil text breakfasts\nkill");

@@ -157,6 +157,12 @@ TEST_F(Lessons, NoButtonOfARealMenuTakesATapEvenBetweenTwoLitOnes) {
     });
 }
 
+TEST_F(Lessons, TheLastMonsterWouldEscapeAsOnAnyBoard) {
+    followUntil(session, [] { return lesson() == CurrentGameManager::tutorialSteps - 1; });
+    const int anchor = monster().getLocation();
+    EXPECT_NE(rules().monsterEscapeToNewBlock(&monster()), anchor);
+}
+
 TEST_F(Lessons, RandomTappingCannotStallThem) {
     playUntil(session, isOver, [this] {
         drive("monkey 1");
