@@ -1,5 +1,7 @@
 #include "screens/results/video/VideoOffer.h"
 
+#include <utility>
+
 #include "framework/AudioManager.h"
 #include "framework/Game.h"
 #include "game/state/GameManager.h"
@@ -32,11 +34,19 @@ void VideoOffer::onAdsVideoStarted() {
     Game::getInstance()->appsFlyerTrackEvent(terms_.startEvent, true);
 }
 
-void VideoOffer::finish(bool granted) {
+void VideoOffer::onAdsVideoClosed() {
     AudioManager::getInstance()->resumeAll();
     withdraw();
+    getRewardHadle();
+}
+
+void VideoOffer::onAdsVideoFailed() {
     rewardAble_ = false;
-    notify(granted ? terms_.onGranted : terms_.onMissed);
+    onAdsVideoClosed();
+}
+
+void VideoOffer::getRewardHadle() {
+    notify(std::exchange(rewardAble_, false) ? terms_.onGranted : terms_.onMissed);
 }
 
 }  // namespace dunmarrow

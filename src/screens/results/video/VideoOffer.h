@@ -38,11 +38,12 @@ public:
     void onAdsVideoReady() override;
     void onAdsVideoStarted() override;
     void onAdsVideoReward() override { setRwardable(); }
-    void onAdsVideoClosed() override { finish(isRewardAble()); }
-    void onAdsVideoFailed() override { finish(false); }
+    void onAdsVideoClosed() override;
+    void onAdsVideoFailed() override;
 
 private:
-    void finish(bool granted);
+    /// Tells the screen what the video has earned.
+    void getRewardHadle();
 
     Terms terms_;
     bool rewardAble_ = false;
