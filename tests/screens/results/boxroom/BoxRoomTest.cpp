@@ -21,8 +21,9 @@ void skipTips() {
     DataManager::getInstance()->saveData("USER_FIRST_TIME_OPEN_BOXROOM", false);
 }
 
-/// Stage 7 has a single monster. Ends with the banner showing.
+/// Stage 7 has a single monster, and a chapter after it that is skipped. Ends with the banner showing.
 void winStage(TestSession& session) {
+    SaveLoadManager::getInstance()->rememberStoryWatch(7, true);
     enterStage(session, 7);
     monster().setHP(1, 1);
     layOut(0, {1});
