@@ -60,6 +60,8 @@ public:
                               const std::vector<Fellow*>& fellows, const std::vector<Monster*>& monsters);
     /// Stands a new fellow behind the hero on the stored board, which otherwise stays as it is.
     void rememberRecruit(GameConstant::CharacterType type);
+    /// Makes the monsters of the stored board wait longer, and leaves the rest of it as it is.
+    void rememberRespite(int turns);
     /// Reads the board, and drops it if a number in it is out of range.
     void loadCurrentStage();
     /// Gives up on a stored board that cannot be rebuilt: its stage starts afresh, with the collection as it is.
@@ -77,6 +79,9 @@ public:
 
     void saveCurrentTurn();
     int loadCurrentTurn() const;
+    void saveTurnPhase(TurnPhase phase, bool partyAttacked);
+    TurnPhase loadTurnPhase() const;
+    bool loadPartyAttacked() const;
 
     // ---- The undo log: whatever play does to a total between two snapshots belongs in it.
 
@@ -92,6 +97,8 @@ public:
     void updateRoute(GameConstant::BuffType kind, const std::string& coins);
     /// GameManager::addMonsterKillCount calls this itself.
     void logMonsterKill(int remaining) { undoLog_.addKill(remaining); }
+    /// GameManager::addEquipPowerOfTenPeople calls this itself.
+    void logRecruit(GameConstant::CharacterType type) { undoLog_.addRecruit(type); }
     /// Takes the log back, before the stage is resumed.
     void loadRouteData() { undoLog_.undo(); }
 
@@ -110,6 +117,7 @@ public:
 private:
     CurrentGameManager() = default;
 
+    void amendStoredBoard(const std::function<void(RunSnapshot&)>& amend);
     std::vector<CurrentBlockData> blocksHolding(GameConstant::BlockEventType type) const;
 
     GameManager* game_ = nullptr;

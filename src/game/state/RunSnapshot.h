@@ -37,6 +37,15 @@ struct CurrentMonsterData {
     std::string hpBarImage;  ///< The third name of Monster::getImg.
 };
 
+/// What is still to happen on a stored board before the player draws again. The numbers are stored.
+enum class TurnPhase {
+    Drawing,
+    Ending,
+    EndingAfterBlow,  ///< A monster has struck, so a fresh board follows.
+    MonstersEntering,
+    HandingBack,
+};
+
 struct RunSnapshot {
     /// Far beyond any real party: a larger stored number is damage.
     static constexpr int maxFellows = 9999;

@@ -93,6 +93,7 @@ public:
     int getPlayGameCount() const;
     /// Counts one more.
     void saveTotalAtkCount();
+    void setTotalAtkCount(int count);
     int getTotalAtkCount() const;
     /// Keeps the larger of `attack` and the record.
     void saveMaxTotalAtk(const TrillionNumber& attack);

@@ -17,6 +17,8 @@ public:
     void add(GameConstant::BuffType kind, const std::string& amount);
     /// A kill, with the floor's remaining count before it.
     void addKill(int remaining);
+    /// A fellow who was counted towards the power of ten people.
+    void addRecruit(GameConstant::CharacterType type);
     /// Runs `change` and logs its net effect, whatever `change` logs on its own.
     void addEffectOf(const std::function<void()>& change);
 

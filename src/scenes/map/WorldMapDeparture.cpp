@@ -71,6 +71,11 @@ void WorldMapScene::goCheckPoint(Button* chosen, int point) {
 void WorldMapScene::goScene() {
     auto* game = GameManager::getInstance();
     game->setCurrentStage(stageIndex_);
+    // The check points are offered only once, so the choice must outlast a restart in the bonus room.
+    SaveLoadManager::getInstance()->saveGameData();
+    // A bonus is left over only when such a restart came after it had been earned.
+    if (game->getBonusTurn() > 0) return enterStage();
+
     const BonusRoom room =
         rollBonusRoom(bonusRoomChance(game->getBunnyRoomPer(), game->getGachaValue(GACHA_BUNNY_ROOM_BONUS)),
                       bonusRoomChance(game->getKingRoomPer(), game->getGachaValue(GACHA_KING_ROOM_BONUS)));
@@ -97,8 +102,12 @@ void WorldMapScene::goSceneWithOutBonus() {
     game->setBunnyBonus(false);
     game->setKingBonus(false);
     game->saveBonusTurn(0);
-    blackOverlay_->run(
-        sequence(fadeIn(blackFadeSeconds), call([game] { game->goToScene(GameScene::create(), true); })));
+    enterStage();
+}
+
+void WorldMapScene::enterStage() {
+    const auto enter = [] { GameManager::getInstance()->goToScene(GameScene::create(), true); };
+    blackOverlay_->run(sequence(fadeIn(blackFadeSeconds), call(enter)));
 }
 
 }  // namespace dunmarrow

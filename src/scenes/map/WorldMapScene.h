@@ -54,6 +54,7 @@ private:
     void KingRoomShow();
     void showBonusRoom(BaseBonusLayer* room);
     void goSceneWithOutBonus();
+    void enterStage();
 
     /// The stage that comes next, which is also the number of the point that the hero sets out from.
     int stageIndex_ = 0;

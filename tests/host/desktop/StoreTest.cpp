@@ -3,9 +3,9 @@
 #include <random>
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
 #include "Eventually.h"
+#include "support/FullDisk.h"
 #include "support/GameTest.h"
 #include "support/Process.h"
 
@@ -18,21 +18,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using Values = SqliteStore::Values;
-
-/// No file of this process can grow meanwhile.
-class FullDisk {
-public:
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &before_);
-        const rlimit none{0, before_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }
-
-private:
-    rlimit before_{};
-};
 
 class SavedGame : public testing::Test {
 protected:

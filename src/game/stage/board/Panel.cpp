@@ -108,7 +108,7 @@ void Panel::setupPanel(bool resumed) {
     } else {
         generateBoard();
     }
-    rememberBoard();
+    rememberBoard(resumed ? run_->loadTurnPhase() : TurnPhase::MonstersEntering);
 }
 
 void Panel::restoreBoard() {
@@ -116,13 +116,13 @@ void Panel::restoreBoard() {
     monsterRules_->setMonsterSpawnCount(run_->getCurrentMonsterSpawnCount());
     buildBoard(panels_->grid(), run_->getHeroLocation());
 
-    // Before a floor's first turn its monsters have yet to make their entrance.
-    const bool entered = !panels_->checkIsFirstTurn();
+    const bool entered = run_->loadTurnPhase() != TurnPhase::MonstersEntering;
     for (const CurrentMonsterData& record : run_->getMonsterDataList()) {
         Monster* monster = Monster::createCustom(record);
         addMonster(monster, entered && !monster->isDead());
-        if (!monster->isVisible()) monsterDied_ = true;
     }
+    monsterDied_ = checkAllDead();
+    partyAttacked_ = run_->loadPartyAttacked();
 
     handOverToManager();
     panels_->loadCustomPanel();
@@ -187,7 +187,9 @@ void Panel::handOverToManager() {
     panels_->inputFellowDeadHandle([this] { fellowDeadHandle(); }, this);
 }
 
-void Panel::rememberBoard() {
+void Panel::rememberBoard(TurnPhase phase) {
+    noteRecords();
+    run_->saveTurnPhase(phase, partyAttacked_);
     run_->rememberCurrentStage(type_, blocks_, hero_, fellows_, monsters_);
 }
 
@@ -201,6 +203,11 @@ void Panel::update(float seconds) {
     updateLongPress(seconds);
     releaseWaitingFellows();
     updateBonusIcons();
+    noteRecords();
+}
+
+/// Asking for the attack and the party also raises the run's records of them.
+void Panel::noteRecords() {
     if (const TrillionNumber attack = game_->getSumAllTotalAtk(); std::exchange(lastAttack_, attack) != attack) {
         saves_->saveMaxTotalAtk(attack);
     }

@@ -8,6 +8,7 @@
 #include "game/stage/board/DamageData.h"
 #include "game/stage/rules/Grid.h"
 #include "game/stage/rules/ItemBuff.h"
+#include "game/state/RunSnapshot.h"
 
 namespace dunmarrow {
 
@@ -100,8 +101,6 @@ public:
     Size getPanelSize() const;
     bool checkAllDead() const;
     bool checkIsFinalFloor() const { return currentFloor_ >= finalFloor_; }
-    /// Makes the next turn end treat the dead monsters as just killed.
-    void markMonsterDied() { monsterDied_ = true; }
     GameConstant::BattleStatus getBattleStatus() const { return battleStatus_; }
     void setBattleStatus(GameConstant::BattleStatus status) { battleStatus_ = status; }
     /// Puts the drawing order back to that of a board at rest.
@@ -136,6 +135,8 @@ public:
 
     virtual void turnEndHandle(int step);
     virtual void startTurnAnimation(int step);
+    /// Takes a restored turn up where it was left.
+    void resumeTurn();
     void playerContinueHandle();
     void stageLossHandle();
 
@@ -149,7 +150,7 @@ protected:
     void handOverToManager();
     virtual void createMonsterUI(Monster* monster, bool visible);
     /// Takes the snapshot that a restart resumes from.
-    void rememberBoard();
+    void rememberBoard(TurnPhase phase);
     Block* heroBlock() const;
     /// Takes a step of the turn after a wait.
     void later(float seconds, std::function<void()> step);
@@ -294,6 +295,7 @@ private:
     void restoreBoard();
     void generateBoard();
     void loadProcessBar();
+    void noteRecords();
     void updateBonusIcons();
 
     void updateLongPress(float seconds);
@@ -334,6 +336,7 @@ private:
     Vec2 worldPointOn(const Monster& monster, float heightShare) const;
     void showBanner(const char* textKey);
 
+    TurnPhase endingPhase() const { return monsterAttacked_ ? TurnPhase::EndingAfterBlow : TurnPhase::Ending; }
     bool hadFight() const { return monsterAttacked_ || checkMonsterAllDead(); }
     bool isFloorCleared() const;
     bool isStageCleared() const { return isFloorCleared() && checkIsFinalFloor(); }
@@ -361,7 +364,7 @@ private:
     bool turnEnding_ = false;
     bool partyAttacked_ = false;
     bool monsterAttacked_ = false;
-    bool monsterDied_ = false;  ///< Also while a resumed board's monsters wait to appear.
+    bool monsterDied_ = false;
 
     /// The party's, a frame ago. Comparing with the stored record would decipher it in every frame.
     TrillionNumber lastAttack_;

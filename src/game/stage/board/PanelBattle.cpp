@@ -140,7 +140,7 @@ void Panel::monsterKillFellow(Monster* monster) {
 
 void Panel::finishMonster(Monster* monster) {
     if (monster == monsters_.back()) {
-        rememberBoard();
+        rememberBoard(endingPhase());
         return turnEndHandle(TURN_END_BEGIN);
     }
     later(0.3f, [this, monster] {

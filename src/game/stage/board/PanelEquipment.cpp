@@ -41,8 +41,7 @@ void Panel::springCounterTrap(Monster* monster) {
 void Panel::equipSwordEffectStart() {
     swordTargets_.clear();
     for (Monster* monster : monsters_) {
-        // One that is hurt has had its blow already, before a restart.
-        if (monster->isDead() || monster->getMonsterHP() < monster->getMonsterMaxHP()) continue;
+        if (monster->isDead()) continue;
         monster->setLocalZOrder(hero_->getLocalZOrder() - static_cast<int>(characters_.size()));
         swordTargets_.push_back(monster);
     }
@@ -56,8 +55,8 @@ void Panel::equipSwordEffect(Monster* monster, bool last) {
         const float dying = slayMonster(monster);
         if (last) seconds += dying;
     }
-    // Only a floor's first turn is resumed with the sword, so the blow is stored at once.
-    rememberBoard();
+    // A restart takes the whole stroke back until its last blow has landed.
+    if (last) rememberBoard(monsterDied_ ? endingPhase() : TurnPhase::HandingBack);
 
     swordTargets_.pop_front();
     later(seconds, [this] { equipSwordEffectFinish(); });

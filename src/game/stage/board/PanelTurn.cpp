@@ -131,7 +131,7 @@ bool Panel::refreshPanel(bool reborn) {
     const bool newFloor = reborn && panels_->bornHandle(monsters_);
     panels_->generateNewPanel();
     resetZOrder(true);
-    rememberBoard();
+    rememberBoard(reborn ? TurnPhase::MonstersEntering : TurnPhase::HandingBack);
     return newFloor;
 }
 
@@ -190,6 +190,21 @@ void Panel::newTurnHandle() {
     turnRunning_ = false;
     turnEnding_ = false;
     partyAttacked_ = false;
+    run_->saveTurnPhase(TurnPhase::Drawing, partyAttacked_);
+}
+
+void Panel::resumeTurn() {
+    const TurnPhase phase = run_->loadTurnPhase();
+    monsterAttacked_ = phase == TurnPhase::EndingAfterBlow;
+    if (checkAllDead()) return turnEndHandle(TURN_END_BEGIN);
+
+    switch (phase) {
+        case TurnPhase::Drawing: return setScreenBlock(false);
+        case TurnPhase::Ending:
+        case TurnPhase::EndingAfterBlow: return turnEndHandle(TURN_END_BEGIN);
+        case TurnPhase::MonstersEntering: return startTurnAnimation(TURN_START_MONSTERS);
+        case TurnPhase::HandingBack: return newTurnHandle();
+    }
 }
 
 // ---- The end of the stage
@@ -203,7 +218,7 @@ void Panel::stageClearHandle() {
 
 void Panel::gameEndOpenHandle() {
     run_->rememberPlayerInGameOver();
-    rememberBoard();
+    rememberBoard(TurnPhase::EndingAfterBlow);
     saves_->saveGameData();
     notify(onGameOver_);
 }
@@ -212,7 +227,7 @@ void Panel::playerContinueHandle() {
     monsterAttacked_ = true;
     turnEndHandle(TURN_END_BEGIN);
     run_->resetPlayerInGameOver();
-    rememberBoard();
+    rememberBoard(TurnPhase::EndingAfterBlow);
     saves_->saveGameData();
 }
 

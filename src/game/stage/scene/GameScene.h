@@ -154,7 +154,6 @@ private:
     void addBars();
     void addProgressBar();
     void resumeStage();
-    void resumeBoard();
 
     void addMenus();
     void wireMenus();

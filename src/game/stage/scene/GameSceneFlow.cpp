@@ -33,19 +33,14 @@ void GameScene::resumeStage() {
     }
     playFieldMusic();
     if (run_->checkInGameOver()) {
+        board_->setScreenBlock(true);
         GameEndShow();
-    } else if (PanelManager::getInstance()->checkIsFirstTurn()) {
+    } else if (PanelManager::getInstance()->checkIsFirstTurn() &&
+               run_->loadTurnPhase() == TurnPhase::MonstersEntering) {
         playStartTurnAnimate();
     } else {
-        resumeBoard();
+        board_->resumeTurn();
     }
-}
-
-void GameScene::resumeBoard() {
-    board_->setScreenBlock(false);
-    if (!board_->checkAllDead()) return;
-    board_->markMonsterDied();
-    board_->turnEndHandle(Panel::TURN_END_BEGIN);
 }
 
 void GameScene::playStartTurnAnimate() {

@@ -175,7 +175,7 @@ bool TutorialPanel::refreshPanel(bool /*reborn*/) {
     panels_->refreshFellowList(fellows_);
     nextTutorial();
     resetZOrder(true);
-    rememberBoard();
+    rememberBoard(TurnPhase::MonstersEntering);
     return false;
 }
 

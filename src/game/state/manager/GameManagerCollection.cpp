@@ -4,6 +4,7 @@
 
 #include "game/stage/rules/PanelManager.h"
 #include "game/state/AchievementManager.h"
+#include "game/state/CurrentGameManager.h"
 #include "game/state/GameManager.h"
 #include "game/state/QuestManager.h"
 #include "game/state/SaveLoadManager.h"
@@ -176,6 +177,7 @@ int GameManager::getTotalAvailableGacha_Conut() const {
 void GameManager::addEquipPowerOfTenPeople(CharacterType type) {
     if (equipment_[POWER_OF_TEN_PEOPLE] == 0) return;
     ++recruits_[type];
+    run_->logRecruit(type);
     saves_->saveEquipPowerOfTenPeople(type);
 }
 

@@ -17,6 +17,7 @@ namespace {
 
 constexpr int startingAtkItems = 5;
 constexpr int heartsPerContinue = 3;
+constexpr int respiteTurns = 1;
 constexpr auto largestPartyLeaderboard = "dun_marrow_largest_party_record";
 
 int toCount(double value) {
@@ -43,7 +44,8 @@ void GameManager::continueRun() {
     status_ = GAME_STATUS_PLAYING;
     gameOver_ = false;
     deductGameOverRebornCount();
-    addMonsterCD(1);
+    addMonsterCD(respiteTurns);
+    run_->rememberRespite(respiteTurns);
     addHeart(heartsPerContinue);
     run_->resetPlayerInGameOver();
     saves_->saveGameData();

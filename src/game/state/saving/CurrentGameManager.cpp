@@ -27,6 +27,8 @@ constexpr auto tutorialStepKey = "TUTORAIL_INDEX";
 constexpr auto stageKey = "CURRENT_GAME_STAGE";
 constexpr auto floorKey = "CURRENT_GAME_FLOOR";
 constexpr auto turnKey = "CURRENT_GAME_TURN";
+constexpr auto turnPhaseKey = "CURRENT_GAME_TURN_PHASE";
+constexpr auto partyAttackedKey = "CURRENT_GAME_TURN_PARTY_ATTACKED";
 constexpr auto boxCountKey = "CURRENT_BOXROOM_BOX_COUNT_KEY";
 constexpr auto boxTextKey = "CURRENT_BOXROOM_RECENT_DIALOG_TEXT";
 
@@ -196,9 +198,22 @@ void CurrentGameManager::rememberCurrentStage(PanelType type, const std::vector<
 }
 
 void CurrentGameManager::rememberRecruit(CharacterType type) {
+    amendStoredBoard([type](RunSnapshot& board) { board.fellows.insert(board.fellows.begin(), type); });
+    undoLog_.clear();
+}
+
+void CurrentGameManager::rememberRespite(int turns) {
+    amendStoredBoard([turns](RunSnapshot& board) {
+        for (CurrentMonsterData& monster : board.monsters) {
+            monster.attackCountDown += turns;
+        }
+    });
+}
+
+void CurrentGameManager::amendStoredBoard(const std::function<void(RunSnapshot&)>& amend) {
     std::optional<RunSnapshot> board = RunSnapshot::load(game_->getmyMapSetUp().rows);
     if (!board) return;
-    board->fellows.insert(board->fellows.begin(), type);
+    amend(*board);
     board->save();
 }
 
@@ -245,6 +260,21 @@ void CurrentGameManager::saveCurrentTurn() {
 
 int CurrentGameManager::loadCurrentTurn() const {
     return stored::loadCount(turnKey);
+}
+
+void CurrentGameManager::saveTurnPhase(TurnPhase phase, bool partyAttacked) {
+    stored::save(partyAttackedKey, partyAttacked);
+    stored::save(turnPhaseKey, phase);
+}
+
+TurnPhase CurrentGameManager::loadTurnPhase() const {
+    const auto phase = TurnPhase{stored::loadCount(turnPhaseKey, static_cast<int>(TurnPhase::HandingBack))};
+    // No route is drawn before a floor's first turn.
+    return phase == TurnPhase::Drawing && loadCurrentTurn() == 0 ? TurnPhase::MonstersEntering : phase;
+}
+
+bool CurrentGameManager::loadPartyAttacked() const {
+    return stored::loadFlag(partyAttackedKey);
 }
 
 void CurrentGameManager::updateRoute(BuffType kind) {

@@ -184,6 +184,10 @@ void SaveLoadManager::saveTotalAtkCount() {
     stored::countUp(attacksKey);
 }
 
+void SaveLoadManager::setTotalAtkCount(int count) {
+    stored::save(attacksKey, count);
+}
+
 int SaveLoadManager::getTotalAtkCount() const {
     return stored::loadCount(attacksKey);
 }

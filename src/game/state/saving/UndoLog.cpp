@@ -17,13 +17,16 @@ constexpr auto attackingKey = "IS_PLAYER_ATTACKING";
 constexpr auto lengthKey = "CURRENT_ROUTE_BUFF_DATA_COUNT";
 constexpr auto kindKey = "CURRENT_ROUTE_BUFF_DATA";
 constexpr auto amountKey = "CURRENT_ROUTE_BUFF_VALUE";
-// These three are simply put back to what they were when the walk began.
+// These are simply put back to what they were when the walk began.
 constexpr auto attacksInARowKey = "CURRENT_ROUTE_START_ATK_COUNT";
 constexpr auto stepsWalkedKey = "CURRENT_ROUTE_START_WALKED";
+constexpr auto attacksEverKey = "CURRENT_ROUTE_START_TOTAL_ATK_COUNT";
+constexpr auto largestPartyKey = "CURRENT_ROUTE_START_LARGEST_FELLOW";
+constexpr auto largestAttackKey = "CURRENT_ROUTE_START_LARGEST_ATTACK";
 constexpr auto turnCoinsKey = "CURRENT_ROUTE_START_TURN_COIN";
 
 /// An entry's kind is that of an item, or one of these. The numbers are stored.
-enum { shieldUsed = 100, monsterKilled = 101 };
+enum { shieldUsed = 100, monsterKilled = 101, recruitCounted = 102 };
 
 constexpr int maxLength = 9999;
 constexpr stored::Range smallAmount{-GameManager::maxAtkItems, GameManager::maxAtkItems};
@@ -73,11 +76,18 @@ void appendDifference(const Totals& before, const Totals& after) {
     appendIfAny(shieldUsed, before.shields - after.shields);
 }
 
+void undoRecruit(GameManager& game, int storedType) {
+    if (storedType >= CHARACTER_TYPE_TOTAL) return;
+    const auto type = static_cast<CharacterType>(storedType);
+    game.setEquipPowerOfTenPeople(type, std::max(0, game.getEquipPowerOfTenPeople(type) - 1));
+    SaveLoadManager::getInstance()->saveEquipPowerOfTenPeople(type);
+}
+
 /// Totals are set directly: armour, the game-over flag and the quests have no say in an undo.
 void undoEntry(GameManager& game, int index) {
     const std::string key = stored::key(amountKey, index);
     const int amount = std::abs(stored::loadInt(key, 0, smallAmount));
-    switch (stored::loadInt(stored::key(kindKey, index), BUFF_TYPE_TOTAL, {0, monsterKilled})) {
+    switch (stored::loadInt(stored::key(kindKey, index), BUFF_TYPE_TOTAL, {0, recruitCounted})) {
         case BUFF_TYPE_MONEY_SMALL:
         case BUFF_TYPE_MONEY_MEDIUM:
         case BUFF_TYPE_MONEY_BIG: return game.loadBackDeductCoin(stored::loadBig(key));
@@ -95,6 +105,7 @@ void undoEntry(GameManager& game, int index) {
         case BUFF_TYPE_TRAP_SMALL: game.addHeart(amount); return;
         case shieldUsed: return game.setEquipCount(SHIELD_BOOK, totalEquip[SHIELD_BOOK].maxCount);
         case monsterKilled: return game.undoMonsterKill(amount);
+        case recruitCounted: return undoRecruit(game, amount);
     }
 }
 
@@ -104,7 +115,14 @@ void restoreRouteStart(GameManager& game) {
     game.setContinueAtkCount(stored::loadInt(attacksInARowKey, attacksBefore, {0, stored::maxCount}));
     game.setTotalWalkRoute(stored::loadInt(stepsWalkedKey, game.getTotalWalkRoute(), {0, stored::maxCount}));
     game.setMaxCoinGetInOneTurn(stored::loadBig(turnCoinsKey));
-    SaveLoadManager::getInstance()->saveRunCounters();
+
+    RunRecord& record = game.runRecord();
+    record.largestParty = stored::loadInt(largestPartyKey, record.largestParty, {0, record.largestParty});
+    record.largestAttack = stored::findBig(largestAttackKey).value_or(record.largestAttack);
+
+    SaveLoadManager& saves = *SaveLoadManager::getInstance();
+    saves.setTotalAtkCount(stored::loadInt(attacksEverKey, saves.getTotalAtkCount(), {0, stored::maxCount}));
+    saves.saveRunCounters();
 }
 
 }  // namespace
@@ -112,10 +130,13 @@ void restoreRouteStart(GameManager& game) {
 // What is in the log already stays: a kill by the turn's opening sword stroke is no more in the snapshot than the walk.
 void UndoLog::beginRoute() {
     if (isDemonstration()) return;
-    const GameManager& game = *GameManager::getInstance();
+    GameManager& game = *GameManager::getInstance();
     stored::save(walkingKey, true);
     stored::save(attacksInARowKey, game.getContinueAtkCount());
     stored::save(stepsWalkedKey, game.getTotalWalkRoute());
+    stored::save(attacksEverKey, SaveLoadManager::getInstance()->getTotalAtkCount());
+    stored::save(largestPartyKey, game.runRecord().largestParty);
+    stored::save(largestAttackKey, game.runRecord().largestAttack);
     stored::save(turnCoinsKey, game.getMaxCoinGetInOneTurn());
 }
 
@@ -129,6 +150,10 @@ void UndoLog::add(BuffType kind, const std::string& amount) {
 
 void UndoLog::addKill(int remaining) {
     append(monsterKilled, std::to_string(remaining));
+}
+
+void UndoLog::addRecruit(CharacterType type) {
+    append(recruitCounted, std::to_string(type));
 }
 
 void UndoLog::addEffectOf(const std::function<void()>& change) {

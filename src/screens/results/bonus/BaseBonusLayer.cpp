@@ -91,12 +91,12 @@ void BaseBonusLayer::playAdsVideo() {
 }
 
 void BaseBonusLayer::rewardAnimation() {
-    const auto grant = [this] {
-        GameManager::getInstance()->watchAdsHandle(host_.bonus);
+    GameManager::getInstance()->watchAdsHandle(host_.bonus);
+    const auto announce = [this] {
         bubble_->run(fadeIn(fadeSeconds));
         playSound("bonus_reward");
     };
-    run(sequence(coverFadeInOut(false), call(grant), delay(1), coverFadeInOut(true), call([this] { goScene(); })));
+    run(sequence(coverFadeInOut(false), call(announce), delay(1), coverFadeInOut(true), call([this] { goScene(); })));
 }
 
 ActionPtr BaseBonusLayer::coverFadeInOut(bool darken) {

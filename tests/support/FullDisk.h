@@ -1,0 +1,24 @@
+/// While this lasts, no file of the process can grow.
+#pragma once
+
+#include <csignal>
+
+#include <sys/resource.h>
+
+namespace dunmarrow {
+
+class FullDisk {
+public:
+    FullDisk() {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit none{0, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }
+
+private:
+    rlimit before_{};
+};
+
+}  // namespace dunmarrow
