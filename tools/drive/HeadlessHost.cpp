@@ -1,7 +1,6 @@
 #include "drive/HeadlessHost.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "engine/core/Clock.h"
 
@@ -44,10 +43,6 @@ bool HeadlessHost::openUrl(const std::string& url) {
 
 void HeadlessHost::reportMissing(engine::ContentKind kind, const std::string& name) {
     const std::string complaint = describe(kind) + " \"" + name + '"';
-    if (std::getenv("DUNMARROW_LENIENT")) {
-        if (warnedOf_.insert(complaint).second) log("warning", complaint);
-        return;
-    }
     if (std::ranges::count(complaints_, complaint) == 0) complaints_.push_back(complaint);
 }
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -51,7 +50,6 @@ private:
     int commits_ = 0;
     std::function<void()> onCommit_;
     std::vector<std::string> complaints_;
-    std::set<std::string> warnedOf_;
 };
 
 }  // namespace dunmarrow::drive

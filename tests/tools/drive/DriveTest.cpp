@@ -93,7 +93,6 @@ TEST_F(Driver, NamesTheLineThatCannotBeDone) {
 }
 
 TEST_F(Driver, ObjectsToContentThatThePackageLacks) {
-    unsetenv("DUNMARROW_LENIENT");
     const std::pair<std::function<void()>, const char*> cases[]{
         {[] { Sprite::fromFrame("nothing.png"); }, "missing picture \"nothing.png\""},
         {[] { playSound("hush"); }, "missing sound \"hush\""},
