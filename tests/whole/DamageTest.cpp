@@ -26,12 +26,13 @@ struct Moment {
 };
 
 constexpr Moment inABattle{"InABattle", "ItemsAndABattle", "IS_PLAYER_ATTACKING", "1"};
+constexpr Moment inTheResults{"InTheResults", "ADefeatWithRankUps", "RESULT_GACHA_ALREADY_CHOOSE_KEY", "1"};
 constexpr Moment moments[]{
     inABattle,
     {"AtAFloorReward", "AFloorReward", "CURRENT_WAVE_CLEAR_HAVE_REWARD", "1"},
     {"InTheBoxRoom", "AStageClearWithBoxes", "ACHIEVEMENT_KEY_TOTAL_BOX_OPEN_IN_BOX_ROOM", "1"},
     {"AtTheContinueOffer", "AContinue", "CURRENT_IN_GAMEOVER", "1"},
-    {"InTheResults", "ADefeatWithRankUps", "RESULT_GACHA_ALREADY_CHOOSE_KEY", "1"},
+    inTheResults,
 };
 
 struct Damage {
@@ -111,16 +112,10 @@ private:
 
 /// Everything at once, but for the flags and the board that bring the game back to this moment.
 TEST(Damage, ToAllButTheWayBackIsSurvived) {
-    constexpr const char* wayBack[]{"IS_",
-                                    "KEY_USER_CONSENT",
-                                    "RESULT_IS_OPEN_KEY",
-                                    "CURRENT_IN_",
-                                    "CURRENT_GAME_STAGE",
-                                    "CURRENT_GAME_FLOOR",
-                                    "CURRENT_HERO_",
-                                    "CURRENT_MONSTER_SPAWN",
-                                    "CURRENT_TOTAL_",
-                                    "CURRENT_TARGET_"};
+    constexpr const char* wayBack[]{
+        "IS_PLAYER_",         "KEY_USER_CONSENT",   "RESULT_IS_OPEN_KEY", "RECORD_PLAY_GAME_COUNT", "CURRENT_IN_",
+        "CURRENT_GAME_STAGE", "CURRENT_GAME_FLOOR", "CURRENT_HERO_",      "CURRENT_MONSTER_SPAWN",  "CURRENT_TOTAL_",
+        "CURRENT_TARGET_"};
     for (int index = 0; const Moment& moment : moments) {
         const Damage& damage = damages[std::size(damages) - ++index];
         SCOPED_TRACE(format("damaged: %s %s", moment.name, damage.name));
@@ -131,6 +126,10 @@ TEST(Damage, ToAllButTheWayBackIsSurvived) {
         }
         save.expectToSurvive(damage, families);
     }
+}
+
+TEST(Damage, ToTheFurthestStageLeavesTheWayOnInView) {
+    MidRunSave(inTheResults).expectToSurvive(damages[0], {"USER_MAX_STAGE_CLEAR_KEY"});
 }
 
 using DamageSoak = testing::TestWithParam<std::tuple<Moment, Damage>>;
@@ -209,7 +208,7 @@ TEST(Damage, ACutLogOnlyTakesTheGameBackALittle) {
 }
 
 TEST(Damage, ACutFileIsSetAsideAndANewGameBegins) {
-    expectCutFileToBeSetAside({0.5});
+    expectCutFileToBeSetAside({0.999});
 }
 
 TEST(Damage, AFullDiskCostsNothingIfThereIsRoomAgainByTheEnd) {

@@ -56,6 +56,15 @@ TEST(Kill, AWalkThatIsTakenBackSetsNoRecordForTheResults) {
     EXPECT_EQ(save["CURRENT_RUN_LARGEST_FELLOW_KEY"], "2");
 }
 
+TEST(Kill, AfterAFloorsCoinsLetsThemCountForTheNextTurn) {
+    constexpr unsigned luckForCoins = 2;
+    const Situation& situation = situationNamed("AFloorReward");
+    const Recording recording(situation, luckForCoins);
+    ASSERT_NE(recording.outcome().at("GAME_GET_MAX_COIN_IN_ONE_TURN"), "0");
+    expectNoHarmFromKill(situation, recording, recording.firstFolderWith("CURRENT_WAVE_BONUS_FINISH", "1"),
+                         luckForCoins);
+}
+
 using KillSoak = testing::TestWithParam<std::tuple<Situation, unsigned>>;
 
 TEST_P(KillSoak, AfterAnyCommitChangesNothing) {

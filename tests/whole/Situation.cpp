@@ -40,9 +40,13 @@ const Situation& situationNamed(const std::string& name) {
 void playThrough(TestSession& session, const Situation& situation, unsigned luck) {
     scheduler().schedule(&session, "luck", 0, [luck](float) { pinRandomSeed(luck); });
     session.drive("launch");
-    drive::playUntil(
-        session, [&] { return isPastLoading() && situation.isOver(); },
-        [&](drive::Session&) { makeMove(session, situation); });
+    try {
+        drive::playUntil(
+            session, [&] { return isPastLoading() && situation.isOver(); },
+            [&](drive::Session&) { makeMove(session, situation); });
+    } catch (const drive::Failure& failure) {
+        throw drive::Failure(failure.what() + (" at:\n" + session.drive("scene\ntexts\nbuttons")));
+    }
     // The game holds these back until it next stores a board.
     SaveLoadManager::getInstance()->saveRunCounters();
 }

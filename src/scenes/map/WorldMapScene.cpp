@@ -190,6 +190,7 @@ void WorldMapScene::closeResult() {
 void WorldMapScene::refreshMap(int index) {
     stageIndex_ = index;
     placeHero(index, heroStanding);
+    scrollToHero();
     routeLineComplete();
 }
 

@@ -38,6 +38,11 @@ void GameScene::resumeStage() {
     } else if (PanelManager::getInstance()->checkIsFirstTurn() &&
                run_->loadTurnPhase() == TurnPhase::MonstersEntering) {
         playStartTurnAnimate();
+    } else if (DataManager::getInstance()->loadData(floorRewardTakenKey, false)) {
+        // The turn ends a second time, but the reward's coins still count towards the next one.
+        const TrillionNumber rewardCoins = game_->getMaxCoinGetInOneTurn();
+        board_->resumeTurn();
+        game_->setMaxCoinGetInOneTurn(rewardCoins);
     } else {
         board_->resumeTurn();
     }

@@ -1,4 +1,5 @@
 // The flags and records that live in the store alone.
+#include "game/state/CurrentGameManager.h"
 #include "game/state/GameManager.h"
 #include "game/state/SaveLoadManager.h"
 #include "game/state/saving/Stored.h"
@@ -241,7 +242,10 @@ bool SaveLoadManager::loadCheckInWorldMapCheckPoint() const {
 }
 
 bool SaveLoadManager::watchOpeningStory() const {
-    return stored::loadFlag(openingKey);
+    // A lost flag must not send a seasoned player to the tutorial, which overwrites the collection.
+    const bool hasPlayed =
+        loadMaxStage() > 0 || getPlayGameCount() > 0 || CurrentGameManager::getInstance()->checkInCurrentGame();
+    return stored::loadFlag(openingKey, hasPlayed);
 }
 
 void SaveLoadManager::rememberWatchOpening() {

@@ -29,12 +29,19 @@ bool isThere(const std::string& path) {
     return fs::exists(path, error);
 }
 
+/// 0 for a file that is not there.
+std::uintmax_t lengthOf(const std::string& path) {
+    std::error_code error;
+    const std::uintmax_t length = fs::file_size(path, error);
+    return error ? 0 : length;
+}
+
 }  // namespace
 
 /// Every operation throws `SqliteError`.
 class SqliteStore::Connection {
 public:
-    explicit Connection(const std::string& path) {
+    explicit Connection(const std::string& path) : path_(path) {
         sqlite3* database = nullptr;
         const int result = sqlite3_open(path.c_str(), &database);
         database_.reset(database);
@@ -53,6 +60,7 @@ public:
                 values.emplace_hint(values.end(), column(rows.get(), 0), column(rows.get(), 1));
             }
         }
+        checkLength();
         mergeLogOnClose(true);
         return values;
     }
@@ -77,6 +85,16 @@ public:
 
 private:
     using Statement = Owned<sqlite3_stmt, sqlite3_finalize>;
+
+    /// SQLite reads the missing end of a page as zeros, which loses values without a word.
+    /// A file with a log may be half merged, and the log then has the rest.
+    void checkLength() {
+        const Statement pageSize = prepare("PRAGMA page_size");
+        step(pageSize.get());
+        if (lengthOf(path_ + logSuffix) == 0 && lengthOf(path_) % sqlite3_column_int(pageSize.get(), 0) != 0) {
+            throw SqliteError{SQLITE_CORRUPT, "the file is cut short"};
+        }
+    }
 
     void prepareToWrite() {
         execute("PRAGMA journal_mode = WAL");
@@ -115,6 +133,7 @@ private:
         return {text, text + sqlite3_column_bytes(row, index)};
     }
 
+    std::string path_;
     Owned<sqlite3, sqlite3_close> database_;
     Statement put_;
     Statement erase_;
