@@ -23,6 +23,7 @@ constexpr Start starts[] = {
     {"Outmatched", "profile graduate\nset USER_CURRENT_STAGE_KEY 44\nset USER_MAX_STAGE_CLEAR_KEY 44"},
     {"BeforeABoss", "profile champion\nset USER_CURRENT_STAGE_KEY 15\nset USER_MAX_STAGE_CLEAR_KEY 15"},
     {"BeforeTheEnding", "profile champion\nset USER_CURRENT_STAGE_KEY 80\nset USER_MAX_STAGE_CLEAR_KEY 80"},
+    {"InTheEnding", "profile champion\nset CURRENT_IN_FINAL_STORY 1\nset USER_MAX_STAGE_CLEAR_KEY 81"},
 };
 
 /// Takes turns with the bot, and notes where the monkey gets on its own.
@@ -33,9 +34,9 @@ public:
     /// The seconds are the monkey's; the bot's come on top. The monkey has the last word.
     void letLoose(int seconds) {
         while (seconds > 0) {
-            const double end = session_.host().secondsPassed() + chance_() % 20;
+            const double end = session_.host().secondsPassed() + chance_() % 12;
             drive::playUntil(session_, [&] { return session_.host().secondsPassed() >= end; });
-            for (auto burst = 1 + chance_() % 40; burst > 0; --burst, --seconds) {
+            for (auto burst = 1 + chance_() % 50; burst > 0; --burst, --seconds) {
                 watchOneSecond();
             }
         }
@@ -71,11 +72,13 @@ private:
     void watchOneSecond() {
         const auto before = shownKinds();
         const std::optional<int> restedOn = drive::boardAwaitsRoute() ? heroCell() : std::nullopt;
+        const int bestStage = SaveLoadManager::getInstance()->loadMaxStage();
         session_.drive("monkey 1");
         if (restedOn && heroCell() != restedOn) ++walks_;
         for (const std::type_index& kind : shownKinds()) {
             if (!before.contains(kind)) reached_.insert(kind.name());
         }
+        EXPECT_LE(SaveLoadManager::getInstance()->loadMaxStage(), bestStage + 1);
         EXPECT_GE(game().getHeart(), 0);
         EXPECT_LE(game().getHeart(), GameManager::maxHearts);
         EXPECT_GE(game().getGameOverRebornCount(), 0);
@@ -98,7 +101,7 @@ void shake(const Start& start, unsigned seed, int lives, int secondsEach) {
     device.drive(start.script);
     for (int life = 0; life < lives && !testing::Test::HasFailure(); ++life) {
         device.settings.seed = seed * 100 + life;
-        device.live([&](TestSession& session) {
+        const std::string printed = device.live([&](TestSession& session) {
             session.launch();
             Keeper keeper(session);
             keeper.letLoose(secondsEach / 2);
@@ -107,6 +110,7 @@ void shake(const Start& start, unsigned seed, int lives, int secondsEach) {
             if (life == lives - 1) keeper.expectBotToPlayOn();
             session.kill();
         });
+        EXPECT_EQ(printed, "") << "is what the bot saw when it gave up";
     }
 }
 
@@ -119,7 +123,7 @@ TEST(Monkey, ReachesRoutesMenusDialogsAndRooms) {
 
     EXPECT_GT(keeper.walks(), 5);
     for (const char* kind : {"PartyMenuLayer", "SkillMenuLayer", "GachaEquipMenuLayer", "ShopMenuLayer",
-                             "AchieveMenuLayer", "ConfigMenuLayer", "PartyInformationLayer", "BoxRoomLayer"}) {
+                             "AchieveMenuLayer", "ConfigMenuLayer", "GameOverLayer", "BoxRoomLayer"}) {
         EXPECT_THAT(keeper.reached(), testing::Contains(testing::HasSubstr(kind)));
     }
 }
@@ -133,11 +137,11 @@ using MonkeySoak = testing::TestWithParam<std::tuple<std::size_t, unsigned>>;
 /// Half an hour for each start and seed makes 21 hours.
 TEST_P(MonkeySoak, BreaksNothing) {
     const auto [start, seed] = GetParam();
-    shake(starts[start], seed * std::size(starts) + start + seed, 6, 300);
+    shake(starts[start], seed * std::size(starts) + start, 6, 300);
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, MonkeySoak,
-                         testing::Combine(testing::Range<std::size_t>(0, std::size(starts)), testing::Range(1u, 8u)),
+                         testing::Combine(testing::Range<std::size_t>(0, std::size(starts)), testing::Range(1u, 7u)),
                          [](const auto& info) {
                              return starts[std::get<0>(info.param)].name + std::to_string(std::get<1>(info.param));
                          });

@@ -64,8 +64,7 @@ TEST_P(ChampionSoak, ClearsEveryStageAndSeesEveryStory) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ChampionSoak, testing::Values(1, 2, 3));
 
-void liveFromFirstLaunch(int minutes, int leastStage) {
-    TestSession session;
+void liveFromFirstLaunch(TestSession& session, int minutes, int leastStage) {
     std::cout << session.drive(format("launch\ncareer %d", minutes * 60)) << '\n';
     EXPECT_GE(saves().loadMaxStage(), leastStage);
     EXPECT_GT(game().getSortMaxSkillTypeCount(), 0);
@@ -73,11 +72,13 @@ void liveFromFirstLaunch(int minutes, int leastStage) {
 }
 
 TEST(Newcomer, GetsFromTheOpeningIntoTheGame) {
-    liveFromFirstLaunch(15, 4);
+    TestSession session;
+    liveFromFirstLaunch(session, 15, 4);
 }
 
 TEST(NewcomerSoak, PlaysFiveHoursWithoutAStall) {
-    liveFromFirstLaunch(5 * 60, 16);
+    TestSession session;
+    liveFromFirstLaunch(session, 5 * 60, 16);
     EXPECT_GT(saves().getGameOverTime(), 0);
 }
 

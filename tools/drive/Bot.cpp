@@ -1,5 +1,6 @@
 #include "drive/Bot.h"
 
+#include <algorithm>
 #include <tuple>
 
 #include "drive/Session.h"
@@ -7,6 +8,7 @@
 #include "drive/board/BoardPlay.h"
 #include "drive/board/TutorialPlay.h"
 #include "framework/Game.h"
+#include "game/stage/progress/ProcessBarLayer.h"
 #include "game/state/GameManager.h"
 #include "game/state/PlayerRankManager.h"
 #include "game/state/SaveLoadManager.h"
@@ -45,6 +47,24 @@ bool canTap(const char* picture) {
     return !tappableButtons(picture).empty();
 }
 
+/// Drags the map towards its signs when they have all been scrolled out of sight.
+void lookForSign(Session& session) {
+    std::vector<float> heights;
+    forEachShownNode([&heights](const Node& node) {
+        const auto* button = dynamic_cast<const Button*>(&node);
+        if (button && (button->getNormalName() == nextStageSign || button->getNormalName() == checkPointSign)) {
+            heights.push_back(middleOf(*button).y);
+        }
+    });
+    const auto isInSight = [](float y) { return y > 0 && y < Game::SCREEN_SIZE.y; };
+    if (heights.empty() || std::ranges::any_of(heights, isInSight)) return;
+
+    session.press(Game::SCREEN_CENTER);
+    session.move({Game::SCREEN_CENTER.x, Game::SCREEN_SIZE.y * (heights.front() > 0 ? 0.1f : 0.9f)});
+    session.wait(glanceSeconds);
+    session.release();
+}
+
 bool restsAfter(int stage) {
     if (SaveLoadManager::getInstance()->loadMaxStage() < stage) return false;
     return currentScene() == SCENE_STORY ? canTap(okButton) : canTap(nextStageSign) || canTap(checkPointSign);
@@ -71,8 +91,9 @@ auto progress() {
 void makeMove(Session& session) {
     if (Button* onward = firstTappable(onwardButtons)) return session.tap(middleOf(*onward));
     if (playBoardTurn(session)) return;
+    if (currentScene() == SCENE_WORLD_MAP) lookForSign(session);
     if (currentScene() == SCENE_TUTORIAL) followTutorial(session);
-    if (currentScene() == SCENE_STORY) session.tap(Game::SCREEN_CENTER);
+    if (currentScene() == SCENE_STORY || findShown<ProcessBarLayer>()) session.tap(Game::SCREEN_CENTER);
 }
 
 void playUntil(Session& session, const std::function<bool()>& done, const std::function<void(Session&)>& move) {

@@ -70,10 +70,7 @@ std::vector<Button*> tappableAmong(const std::function<bool(const Button&)>& isW
     std::vector<Button*> buttons;
     forEachShownNode([&](Node& node) {
         auto* button = dynamic_cast<Button*>(&node);
-        if (!button || !isWanted(*button)) return;
-        const Vec2 middle = middleOf(*button);
-        if (!screenArea().contains(middle) || !button->wouldTake(middle)) return;
-        if (Engine::get().touches.reaches(*button, middle)) buttons.push_back(button);
+        if (button && isWanted(*button) && isTappable(*button)) buttons.push_back(button);
     });
     sortAsRead(buttons);
     return buttons;
@@ -106,6 +103,11 @@ bool showsText(const std::string& part) {
         std::ranges::replace(text, '\n', ' ');
         return text.find(part) != std::string::npos;
     });
+}
+
+bool isTappable(const Button& button) {
+    const Vec2 middle = middleOf(button);
+    return screenArea().contains(middle) && button.wouldTake(middle) && Engine::get().touches.reaches(button, middle);
 }
 
 std::vector<Button*> tappableButtons(const std::string& picture) {

@@ -28,7 +28,9 @@ std::vector<std::string> visibleTexts();
 /// A line break on the screen counts as a space.
 bool showsText(const std::string& part);
 
-/// The buttons that a tap on their middle would reach, from the top, then from the left.
+/// Whether a tap on its middle would reach it.
+bool isTappable(const engine::Button& button);
+/// The tappable buttons, from the top, then from the left.
 /// With a `picture`, only those whose normal picture it is.
 std::vector<engine::Button*> tappableButtons(const std::string& picture = {});
 /// The topmost such button of the earliest of these pictures that has one, or null.

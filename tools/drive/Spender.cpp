@@ -97,6 +97,15 @@ void buyAttackLevels(Session& session) {
     }
 }
 
+/// Two runs in three begin at the earliest check point in sight, to gather a party on the way.
+bool startFurtherBack(Session& session) {
+    if (game().getMyCurrentScene() != SCENE_WORLD_MAP) return false;
+    const auto signs = tappableButtons("select/select_checkpoint.png");
+    if (signs.empty() || SaveLoadManager::getInstance()->getGameOverTime() % 3 == 0) return false;
+    session.tap(middleOf(*signs.back()));
+    return true;
+}
+
 /// A visit to a menu, which it leaves open for the plain bot to close.
 struct Errand {
     bool (*isDue)();
@@ -117,7 +126,7 @@ constexpr Errand errands[] = {
 
 void Spender::operator()(Session& session) {
     if (Button* box = firstTappable(boxButtons)) return session.tap(middleOf(*box));
-    if (!runNextErrand(session)) makeMove(session);
+    if (!startFurtherBack(session) && !runNextErrand(session)) makeMove(session);
 }
 
 bool Spender::runNextErrand(Session& session) {

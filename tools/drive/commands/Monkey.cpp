@@ -1,4 +1,5 @@
 /// Senseless play, to find what sensible play never would.
+#include <algorithm>
 #include <array>
 #include <random>
 
@@ -10,8 +11,6 @@
 
 namespace dunmarrow::drive {
 namespace {
-
-using engine::Vec2;
 
 class Monkey {
 public:
@@ -34,14 +33,21 @@ public:
 private:
     float between(float low, float high) { return std::uniform_real_distribution(low, high)(chance_); }
 
+    /// Asks as few buttons as it can whether they are covered, which is slow to tell.
+    const Button* anyButton() {
+        std::vector<const Button*> buttons;
+        forEachShownNode([&buttons](const Node& node) {
+            if (const auto* button = dynamic_cast<const Button*>(&node)) buttons.push_back(button);
+        });
+        std::ranges::shuffle(buttons, chance_);
+        const auto found = std::ranges::find_if(buttons, [](const Button* each) { return isTappable(*each); });
+        return found == buttons.end() ? nullptr : *found;
+    }
+
     /// Every other time a button, or few of them would ever be hit.
     Vec2 somewhere() {
-        if (chance_() % 2 == 0) {
-            if (const auto buttons = tappableButtons(); !buttons.empty()) {
-                return middleOf(*buttons[chance_() % buttons.size()]);
-            }
-        }
-        return engine::director().getVisibleSize().at({between(0, 1), between(0, 1)});
+        if (const Button* button = chance_() % 2 == 0 ? anyButton() : nullptr) return middleOf(*button);
+        return director().getVisibleSize().at({between(0, 1), between(0, 1)});
     }
 
     void tap() { session_.tap(somewhere()); }
@@ -72,7 +78,10 @@ private:
 
     /// From the hero through any neighbouring cells, since a blind drag hardly ever draws a route.
     void scribble() {
-        if (!boardAwaitsRoute()) return tap();
+        // Or it would spend its life in the menus.
+        constexpr const char* closeButton[] = {"btn_close_off.png"};
+        if (const Button* close = firstTappable(closeButton)) session_.tap(middleOf(*close));
+        if (!boardAwaitsRoute()) return;
 
         const PanelManager* board = PanelManager::getInstance();
         std::vector cells{board->getMyHero()->getLocation()};
