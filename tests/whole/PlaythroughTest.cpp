@@ -68,7 +68,6 @@ void liveFromFirstLaunch(TestSession& session, int minutes, int leastStage) {
     std::cout << session.drive(format("launch\ncareer %d", minutes * 60)) << '\n';
     EXPECT_GE(saves().loadMaxStage(), leastStage);
     EXPECT_GT(game().getSortMaxSkillTypeCount(), 0);
-    EXPECT_GT(game().getUnlockGachaCount(), 1) << "the tutorial gives one";
 }
 
 TEST(Newcomer, GetsFromTheOpeningIntoTheGame) {
@@ -80,6 +79,7 @@ TEST(NewcomerSoak, PlaysFiveHoursWithoutAStall) {
     TestSession session;
     liveFromFirstLaunch(session, 5 * 60, 16);
     EXPECT_GT(saves().getGameOverTime(), 0);
+    EXPECT_GT(game().getUnlockGachaCount(), 1) << "the tutorial gives one";
 }
 
 /// Draws one step a turn and never strikes, so that the monsters get all the blows.
