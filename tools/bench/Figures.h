@@ -1,55 +1,51 @@
-/// Timing frames one by one, and setting a figure beside its budget.
+/// Taking figures, and printing each beside its budget.
 #pragma once
 
-#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
 
-#include <benchmark/benchmark.h>
-#include <sys/resource.h>
-
-#include "engine/core/Text.h"
+#include "drive/Settings.h"
 
 namespace dunmarrow::bench {
 
-/// The time of each iteration, since a budget for frames is about the slow ones and not the mean.
+double millisecondsOf(const auto& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// Of all the process's threads, so far.
+double cpuMilliseconds();
+
+/// The time of each run in milliseconds, since a budget for frames is about the slow ones and not the mean.
 class Timings {
 public:
-    Timings() = default;
-    Timings(benchmark::State& state, const auto& work) {
-        for ([[maybe_unused]] auto iteration : state) {
-            measure(work);
-        }
-    }
-
     void measure(const auto& work) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
-        milliseconds_.insert(std::ranges::upper_bound(milliseconds_, taken.count()), taken.count());
+        const double cpuBefore = cpuMilliseconds();
+        wall_.push_back(millisecondsOf(work));
+        cpu_.push_back(cpuMilliseconds() - cpuBefore);
     }
 
-    /// In milliseconds.
-    double percentile(std::size_t percent) const { return milliseconds_[(milliseconds_.size() - 1) * percent / 100]; }
-    double median() const { return percentile(50); }
+    double wall(std::size_t percent) const { return percentile(wall_, percent); }
+    /// Other programs on the machine hardly change this one.
+    double cpu(std::size_t percent) const { return percentile(cpu_, percent); }
 
 private:
-    std::vector<double> milliseconds_;  ///< Shortest first.
+    static double percentile(std::vector<double> times, std::size_t percent);
+
+    std::vector<double> wall_;
+    std::vector<double> cpu_;
 };
 
-inline double peakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
-}
+double peakMegabytes();
+/// With these, every run plays the same game.
+drive::Settings fixedSettings();
 
-inline std::string atMost(double budget, const char* unit, const char* what, double figure) {
-    return engine::format("| %s %.3g%s (budget %g)%s ", what, figure, unit, budget, figure > budget ? " OVER" : "");
-}
-
-inline std::string atLeast(double budget, const char* unit, const char* what, double figure) {
-    return engine::format("| %s %.0f%s (at least %g)%s ", what, figure, unit, budget, figure < budget ? " UNDER" : "");
-}
+void atMost(double budget, const char* unit, const std::string& what, double figure);
+void atLeast(double budget, const char* unit, const std::string& what, double figure);
+/// A figure that has no budget but helps to read those that have.
+void aside(const char* unit, const std::string& what, double figure);
+bool budgetsWereKept();
 
 }  // namespace dunmarrow::bench

@@ -94,6 +94,7 @@ void Session::step() {
     if (inBackground_) return;
     engine_.step();
     host_.tellOfStoreTroubles();
+    if (onStep_) onStep_();
     objectToMissingContent();
 }
 

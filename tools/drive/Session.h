@@ -37,6 +37,8 @@ public:
     [[noreturn]] void kill();
 
     void step();
+    /// Called at the end of each step in the foreground, whoever takes it.
+    void onStep(std::function<void()> handler) { onStep_ = std::move(handler); }
     void wait(double seconds);
     /// Steps until `done`, which is asked first. `what` completes "waited in vain for".
     void waitUntil(const std::function<bool()>& done, const std::string& what, double mostSeconds = patience);
@@ -68,6 +70,7 @@ private:
     /// Its reminders stay off the real desktop.
     desktop::DesktopPlatform platform_;
     desktop::Finger finger_;
+    std::function<void()> onStep_;
     bool launched_ = false;
     bool inBackground_ = false;
 };

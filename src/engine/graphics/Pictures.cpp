@@ -45,9 +45,11 @@ bool Pictures::addSheet(const std::string& frameList) {
     if (!records) reportMissingPicture(frameList);
     Texture* sheet = records ? texture(frameList.substr(0, frameList.rfind('.')) + ".png") : nullptr;
     if (!sheet) return false;
+    graphics_.keepReady(sheet->id);
 
     for (const FrameRecord& record : *records) {
-        SpriteFrame frame = SpriteFrame::part(sheet, {{record.x, record.y}, {record.width, record.height}});
+        Texture* holder = record.file.empty() ? sheet : texture(record.file);
+        SpriteFrame frame = SpriteFrame::part(holder, {{record.x, record.y}, {record.width, record.height}});
         frame.size = {record.sourceWidth, record.sourceHeight};
         frame.trimmed.origin = {record.left, record.sourceHeight - record.top - record.height};
         frames_[record.name] = std::move(frame);

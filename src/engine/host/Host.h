@@ -50,6 +50,8 @@ struct FrameRecord {
     int x = 0, y = 0, width = 0, height = 0;
     /// What was trimmed off, and the size before that.
     int left = 0, top = 0, sourceWidth = 0, sourceHeight = 0;
+    /// For a frame that lies apart from the sheet, the picture file that holds it.
+    std::string file;
 };
 
 class Graphics {
@@ -57,6 +59,8 @@ public:
     virtual ~Graphics() = default;
 
     virtual std::optional<TextureInfo> loadTexture(const std::string& path) = 0;
+    /// The texture may be drawn at any moment, so it is worth its memory to have it ready.
+    virtual void keepReady(TextureId) {}
     virtual void unloadTexture(TextureId id) = 0;
     virtual std::optional<std::vector<FrameRecord>> readFrameList(const std::string& path) = 0;
     /// Writes what `Engine::draw` gives now as a PNG. Called between steps.

@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include "host/desktop/Notice.h"
 #include "host/desktop/Owned.h"
@@ -13,7 +14,11 @@
 namespace dunmarrow::desktop {
 
 DesktopHost::DesktopHost(const Options& options)
-    : package_(findPackage()), data_(options.dataFolder), store_(data_.path()), screen_(options.screen) {}
+    : package_(findPackage()), data_(options.dataFolder), store_(data_.path()), screen_(options.screen) {
+    // Left to itself the allocator moves pictures onto the heap, where those that have gone leave holes for good.
+    constexpr int smallestMappedBlock = 256 << 10;
+    mallopt(M_MMAP_THRESHOLD, smallestMappedBlock);
+}
 
 DesktopHost::~DesktopHost() {
     for (const StoreTrouble& untold : store_.takeTroubles()) {

@@ -164,13 +164,13 @@ TEST_F(Pixels, TextSurvivesTheAtlasOverflowingAndBeingEmptied) {
 
 TEST_F(Pixels, LargePicturesTakeTurnsInMemory) {
     const Color colors[]{Color::Red, Color::Green, Color::Blue, Color::Yellow};
-    std::vector<Ref<Sprite>> sheets;
+    std::vector<Ref<Sprite>> sprites;
     for (const Color color : colors) {
-        sheets.emplace_back(sprite(Image(2048, 2048, color)));
+        sprites.emplace_back(sprite(Image(1024, 2048, color)));
     }
     for (const int turn : {0, 1, 2, 3, 0}) {
         scene()->removeAllChildren();
-        show(sheets[turn].get());
+        show(sprites[turn].get());
         draw();
         EXPECT_TRUE(shows(10, 10, colors[turn]));
         EXPECT_LE(session.host().screen().textures().residentBytes(), desktop::Textures::budget);

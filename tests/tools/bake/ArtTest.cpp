@@ -12,7 +12,7 @@ using testing::HasSubstr;
 class Art : public Workshop {
 protected:
     struct Effort {
-        int rendered, written;
+        int computed, written;
         bool operator==(const Effort&) const = default;
     };
 
@@ -45,7 +45,8 @@ protected:
         const auto entry = member(member(list.child("plist").child("dict"), "frames"), name + ".png");
         if (!entry) throw Error(sheet, "lacks " + name);
         const auto field = [&](const char* key) { return member(entry, key).text().as_int(); };
-        const Image texture = Image::fromPng(readFile(packaged("artworks/" + sheet + ".png")));
+        const std::string file = member(entry, "file").text().as_string((sheet + ".png").c_str());
+        const Image texture = Image::fromPng(readFile(packaged("artworks/" + file)));
         Image image(field("sourceWidth"), field("sourceHeight"), {});
         for (int y = 0, height = field("height"); y < height; ++y) {
             for (int x = 0, width = field("width"); x < width; ++x) {
@@ -78,6 +79,16 @@ TEST_F(Art, EveryFrameComesBackFromItsSheetWhereItWasDrawn) {
             }
         }
     }
+}
+
+TEST_F(Art, ALargeFrameLiesInAFileOfItsOwnAndEqualOnesShareIt) {
+    draw("a.svg", "<rect frame='big/{n}' for='n c=a red, b red, c blue' size='300 200' box='9 5 200 100' fill='{c}'/>");
+    bakeInto();
+    EXPECT_EQ(findFiles(packaged("artworks/plist/Game-0"), ".png").size(), 2u);
+    EXPECT_EQ(Image::sizeOfPng(readFile(packaged("artworks/plist/Game-0.png"))).width, 1);
+    EXPECT_EQ(colourAt(frame("big/b", "plist_en/Game-0"), 208, 104), "#ff0000");
+    EXPECT_EQ(colourAt(frame("big/c"), 9, 5), "#0000ff");
+    EXPECT_EQ(colourAt(frame("big/c"), 8, 5), clear);
 }
 
 TEST_F(Art, PartsTakeParametersAndTheirSlotSeesTheCallersVariables) {
@@ -142,7 +153,7 @@ TEST_F(Art, FaultsNameTheirFileAndLine) {
         {"<g frame='a' sheet='attic'/>", "no sheet"},
         {"<g frame='taken'/>", "already drawn at"},
         {"<g frame='a' silhouette='taken'/>", "already drawn at"},
-        {"<rect frame='a{i}' for='i=1..2' size='1100 2100' box='0 0 1100 {2100-i}'/>", "is full"},
+        {"<rect frame='a{i}' for='i=1..3' size='4000 4' box='0 0 {4000-i} 4'/>", "is full"},
     };
     draw("a.svg", "<g frame='taken' id='twin'/>");
     draw("b.svg", "<g id='twin'/>");
@@ -161,7 +172,7 @@ TEST_F(Art, OnlyWhatChangedIsRedoneAndTheResultEqualsAFreshBake) {
 
     draw("kit/dot.svg", "<circle id='dot' r='9' fill='blue'/>");
     std::filesystem::remove(content() / "art/gone.svg");
-    EXPECT_EQ(bakeInto(), (Effort{1, 2}));
+    EXPECT_EQ(bakeInto(), (Effort{2, 2}));
     EXPECT_FALSE(exists(packaged("artworks/gone.png")));
 
     std::filesystem::remove(packaged("artworks/plist/Game-4.png"));

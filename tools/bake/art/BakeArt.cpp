@@ -1,6 +1,7 @@
 #include "art/BakeArt.h"
 
 #include <optional>
+#include <sstream>
 
 #include "art/Expander.h"
 #include "art/Sheet.h"
@@ -14,6 +15,8 @@ const std::map<std::string, std::string> sheetOfFamily = {
     {"board", "Game-0"}, {"effects", "Game-1"}, {"stage", "Game-2"}, {"menus", "Game-3"},     {"map", "Game-4"},
     {"title", "Game-5"}, {"story", "Game-6"},   {"rooms", "Game-7"}, {"masks", "Clipping-0"},
 };
+
+const std::string artFolder = "artworks/";
 
 /// The one sheet that differs between the languages. A frame goes there by showing a caption.
 const std::string letteredSheet = "Game-8";
@@ -42,7 +45,7 @@ struct SheetPlan {
 };
 
 std::string sheetPath(const Language& language, const std::string& sheet) {
-    return std::string("artworks/") + language.sheetFolder + "/" + sheet;
+    return artFolder + language.sheetFolder + "/" + sheet;
 }
 
 std::vector<Rendering> render(const Library& library, Package& package) {
@@ -104,11 +107,11 @@ Sheet buildSheet(const Library& library, const SheetPlan& plan) {
         pictures.push_back({entry.name(), library.placeOf(entry.rendering->frame->element),
                             entry.isSilhouette ? image.silhouette() : std::move(image)});
     }
-    return Sheet(plan.path, pictures);
+    return Sheet(plan.path.substr(artFolder.size()), pictures);
 }
 
 void addSheet(const Library& library, const SheetPlan& plan, Package& package) {
-    std::string recipe;
+    std::string recipe = "shared up to " + std::to_string(Sheet::largestSharedArea) + '\n';
     for (const auto& entry : plan.entries) {
         recipe += entry.name() + (entry.isSilhouette ? " mask " : " ") + hashOf(entry.rendering->png) + '\n';
     }
@@ -116,6 +119,18 @@ void addSheet(const Library& library, const SheetPlan& plan, Package& package) {
     const auto sheet = [&]() -> const Sheet& { return built ? *built : built.emplace(buildSheet(library, plan)); };
     package.add(plan.path + ".png", recipe, [&] { return sheet().texture().toPng(Image::Compression::Small); });
     package.add(plan.path + ".plist", recipe, [&] { return sheet().frameList(); });
+
+    std::istringstream largeFiles(package.cached(plan.path + recipe, [&] {
+        std::string lines;
+        for (const auto& [file, image] : sheet().largePictures()) {
+            lines += file + '\n';
+        }
+        return lines;
+    }));
+    for (std::string file; std::getline(largeFiles, file);) {
+        package.add(artFolder + file, recipe,
+                    [&] { return sheet().largePictures().at(file).toPng(Image::Compression::Small); });
+    }
 }
 
 void addLooseFiles(const Library& library, const std::vector<Rendering>& renderings, Package& package) {
@@ -124,7 +139,7 @@ void addLooseFiles(const Library& library, const std::vector<Rendering>& renderi
         if (frame.sheet != "loose") continue;
         if (rendering.drawing.lettered)
             throw Error(library.placeOf(frame.element), "a loose file cannot show a caption");
-        package.add("artworks/" + frame.name, rendering.png);
+        package.add(artFolder + frame.name, rendering.png);
     }
 }
 
@@ -153,6 +168,7 @@ void bakeArt(const Path& content, Package& package) {
 double textureMegabytes(const Path& packageFolder) {
     double bytes = 0;
     for (const Path& file : findFiles(packageFolder / sheetPath(sharedLanguage, ""), ".png")) {
+        if (!std::filesystem::exists(Path(file).replace_extension(".plist"))) continue;
         const Box size = Image::sizeOfPng(readFile(file));
         bytes += size.width * size.height * sizeof(Image::Pixel);
     }

@@ -100,6 +100,14 @@ Box Image::visibleBox() const {
     return right > left ? Box{left, top, right - left, bottom - top} : Box{0, 0, 1, 1};
 }
 
+Image Image::cropped(const Box& box) const {
+    Image part(box.width, box.height, {});
+    for (int y = 0; y < box.height; ++y) {
+        std::copy_n(&at(box.x, box.y + y), box.width, &part.at(0, y));
+    }
+    return part;
+}
+
 Image Image::silhouette() const {
     Image mask = *this;
     for (Pixel& pixel : mask.pixels_) {

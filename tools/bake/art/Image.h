@@ -35,6 +35,7 @@ public:
 
     /// The smallest box around all that shows; one pixel when nothing does.
     Box visibleBox() const;
+    Image cropped(const Box& box) const;
 
     /// White where this picture is mostly opaque, so without its soft shadows and glows.
     Image silhouette() const;

@@ -27,11 +27,12 @@ pugi::xml_node addMember(pugi::xml_node dict, const char* key, const char* type)
     return dict.append_child(type);
 }
 
-void describe(pugi::xml_node frames, const Sheet::Picture& picture, const Box& visible, const Box& slot) {
+/// The picture's visible part lies at (x, y) of its texture.
+pugi::xml_node describe(pugi::xml_node frames, const Sheet::Picture& picture, const Box& visible, int x, int y) {
     const pugi::xml_node frame = addMember(frames, picture.name.c_str(), "dict");
     const std::pair<const char*, int> fields[] = {
-        {"x", slot.x + bleed},
-        {"y", slot.y + bleed},
+        {"x", x},
+        {"y", y},
         {"width", visible.width},
         {"height", visible.height},
         {"left", visible.x},
@@ -42,6 +43,7 @@ void describe(pugi::xml_node frames, const Sheet::Picture& picture, const Box& v
     for (const auto& [key, value] : fields) {
         addMember(frame, key, "integer").text() = value;
     }
+    return frame;
 }
 
 }  // namespace
@@ -52,12 +54,25 @@ Sheet::Sheet(const std::string& name, const std::vector<Picture>& pictures) {
         Box visible;
         std::size_t slot;
     };
+    pugi::xml_document list;
+    pugi::xml_node plist = list.append_child("plist");
+    plist.append_attribute("version") = "1.0";
+    const pugi::xml_node frames = addMember(plist.append_child("dict"), "frames", "dict");
+
     std::vector<Trimmed> trimmed;
     std::vector<Box> slots;
     std::map<std::string, std::size_t> slotOfPixels;
+    std::map<std::string, std::string> fileOfPixels;
     for (const Picture& picture : pictures) {
         const Box visible = picture.image.visibleBox();
-        const auto [slot, isNew] = slotOfPixels.emplace(bytesOf(picture.image, visible), slots.size());
+        const std::string pixels = bytesOf(picture.image, visible);
+        if (visible.width * visible.height > largestSharedArea) {
+            const std::string& file = fileOfPixels.emplace(pixels, name + '/' + picture.name).first->second;
+            largePictures_.emplace(file, picture.image.cropped(visible));
+            addMember(describe(frames, picture, visible, 0, 0), "file", "string").text() = file.c_str();
+            continue;
+        }
+        const auto [slot, isNew] = slotOfPixels.emplace(pixels, slots.size());
         if (isNew) slots.push_back({0, 0, visible.width + 2 * bleed, visible.height + 2 * bleed});
         trimmed.push_back({&picture, visible, slot->second});
     }
@@ -70,13 +85,10 @@ Sheet::Sheet(const std::string& name, const std::vector<Picture>& pictures) {
     }
 
     texture_ = Image(size->width, size->height, {});
-    pugi::xml_document list;
-    pugi::xml_node plist = list.append_child("plist");
-    plist.append_attribute("version") = "1.0";
-    const pugi::xml_node frames = addMember(plist.append_child("dict"), "frames", "dict");
     for (const auto& [picture, visible, slot] : trimmed) {
-        texture_.pasteWithBleed(picture->image, visible, slots[slot].x + bleed, slots[slot].y + bleed);
-        describe(frames, *picture, visible, slots[slot]);
+        const int x = slots[slot].x + bleed, y = slots[slot].y + bleed;
+        texture_.pasteWithBleed(picture->image, visible, x, y);
+        describe(frames, *picture, visible, x, y);
     }
     std::ostringstream xml;
     list.save(xml, "");

@@ -29,6 +29,7 @@ public:
     Image grab();
 
     std::optional<engine::TextureInfo> loadTexture(const std::string& path) override { return textures_.addFile(path); }
+    void keepReady(engine::TextureId id) override { textures_.keepReady(id); }
     void unloadTexture(engine::TextureId id) override { textures_.remove(id); }
     std::optional<std::vector<engine::FrameRecord>> readFrameList(const std::string& path) override;
     bool captureScreen(const std::string& path) override { return writePng(grab(), path); }

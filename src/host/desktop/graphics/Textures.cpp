@@ -35,7 +35,7 @@ std::optional<engine::TextureInfo> Textures::addFile(const std::string& path) {
 }
 
 engine::TextureId Textures::addCanvas(int side) {
-    entries_[nextId_].canvasSide = side;
+    entries_[nextId_] = {.canvasSide = side, .stays = true};
     return nextId_++;
 }
 
@@ -51,7 +51,7 @@ void Textures::remove(engine::TextureId id) {
 void Textures::bind(engine::TextureId id) {
     Entry& entry = entries_.at(id);
     if (entry.name == 0) {
-        makeRoom(entry.fileBytes);
+        if (!entry.stays) makeRoom(entry.fileBytes);
         create(entry);
     }
     entry.lastDrawn = frame_;
@@ -63,10 +63,17 @@ void Textures::bind(engine::TextureId id) {
     entry.patches.clear();
 }
 
+void Textures::beginFrame() {
+    ++frame_;
+    for (auto& [id, entry] : entries_) {
+        if (entry.stays && entry.name == 0) return create(entry);
+    }
+}
+
 std::size_t Textures::residentBytes() const {
     std::size_t bytes = 0;
     for (const auto& [id, entry] : entries_) {
-        if (entry.name != 0) bytes += entry.fileBytes;
+        if (entry.canMakeRoom()) bytes += entry.fileBytes;
     }
     return bytes;
 }
@@ -76,7 +83,7 @@ void Textures::makeRoom(std::size_t bytes) {
         Entry* stalest = nullptr;
         for (auto& [id, entry] : entries_) {
             // What the last frame showed may be still to come in this one.
-            if (entry.name == 0 || entry.path.empty() || entry.lastDrawn >= frame_ - 1) continue;
+            if (!entry.canMakeRoom() || entry.lastDrawn >= frame_ - 1) continue;
             if (!stalest || entry.lastDrawn < stalest->lastDrawn) stalest = &entry;
         }
         if (!stalest) return;

@@ -1,5 +1,5 @@
-/// Every texture, by id. Pixels reach GL only on `bind`, so all else works without a context. The sheets together
-/// are more than the game should hold in memory, so those drawn longest ago make room and are read again on need.
+/// Every texture, by id. Pixels reach GL only while a frame is drawn, so all else works without a context. The sheets
+/// stay there. Of the other pictures, those drawn longest ago make room and are read again on need.
 #pragma once
 
 #include <string>
@@ -13,12 +13,13 @@ namespace dunmarrow::desktop {
 
 class Textures {
 public:
-    /// In bytes. It gives way when one screen needs more.
-    static constexpr std::size_t budget = 56 << 20;
+    /// In bytes, for the pictures that come and go. It gives way when one screen needs more.
+    static constexpr std::size_t budget = 20 << 20;
 
     Textures();
 
     std::optional<engine::TextureInfo> addFile(const std::string& path);
+    void keepReady(engine::TextureId id) { entries_.at(id).stays = true; }
     /// A clear square to `paint` on.
     engine::TextureId addCanvas(int side);
     /// `patch` is premultiplied, and placed from the top left.
@@ -26,8 +27,9 @@ public:
     void remove(engine::TextureId id);
 
     void bind(engine::TextureId id);
-    void beginFrame() { ++frame_; }
-    /// Of the pictures that GL holds now.
+    /// Also reads one of the textures that are to be kept ready, so that no single frame waits for them all.
+    void beginFrame();
+    /// Of the pictures that come and go, those that GL holds now.
     std::size_t residentBytes() const;
 
 private:
@@ -40,10 +42,13 @@ private:
         std::string path;
         std::size_t fileBytes = 0;
         int canvasSide = 0;
+        bool stays = false;
         std::vector<Patch> patches;
         /// GL's name for it, 0 while GL does not hold it.
         unsigned name = 0;
         std::int64_t lastDrawn = 0;
+
+        bool canMakeRoom() const { return name != 0 && !stays; }
     };
 
     void makeRoom(std::size_t bytes);

@@ -14,6 +14,8 @@ namespace {
 constexpr auto stepTime = std::chrono::nanoseconds(std::chrono::seconds(1)) / engine::stepsPerSecond;
 /// Time lost beyond this is not made up for, or a stall would be followed by a rush.
 constexpr auto longestLag = 10 * stepTime;
+/// Between looks for events while minimised. Where a driver cannot block, SDL's own wait looks every millisecond.
+constexpr auto napTime = std::chrono::milliseconds(100);
 constexpr float unitsPerWheelNotch = 80;
 
 }  // namespace
@@ -23,11 +25,7 @@ MainLoop::MainLoop(engine::Engine& engine, DesktopHost& host) : engine_(engine),
 void MainLoop::run() {
     SDL_Event event;
     while (!closed_) {
-        if (minimised_) {
-            if (SDL_WaitEvent(&event)) handle(event);
-            continue;
-        }
-        std::this_thread::sleep_until(nextStep_);
+        std::this_thread::sleep_until(minimised_ ? Clock::now() + napTime : nextStep_);
         while (SDL_PollEvent(&event)) {
             handle(event);
         }

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include <GLES2/gl2.h>
 #include <SDL.h>
 
 #include "host/desktop/Fatal.h"
@@ -10,11 +11,15 @@
 namespace dunmarrow::desktop {
 namespace {
 
-/// SDL falls back on a driver that shows nothing, where the game would run with nobody to see it.
-bool fellBackOnNothing() {
+bool driverShowsNothing() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return driver == "offscreen" || driver == "dummy";
+}
+
+/// SDL falls back on such a driver, where the game would run with nobody to see it.
+bool fellBackOnNothing() {
     const char* chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    return (driver == "offscreen" || driver == "dummy") && (!chosen || *chosen == '\0');
+    return driverShowsNothing() && (!chosen || *chosen == '\0');
 }
 
 engine::Size fitToDesktop(engine::Size frame) {
@@ -104,6 +109,8 @@ engine::Vec2 Window::toPixels(engine::Vec2 point) const {
 
 void Window::swap() {
     SDL_GL_SwapWindow(window_);
+    // Nothing else waits for a frame that is not shown, and frames would pile up in the driver.
+    if (driverShowsNothing()) glFinish();
 }
 
 }  // namespace dunmarrow::desktop

@@ -1,0 +1,80 @@
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+#include <string_view>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "bench/Figures.h"
+#include "bench/Trials.h"
+
+namespace dunmarrow::bench {
+namespace {
+
+struct Trial {
+    const char* name;
+    void (*run)();
+};
+
+constexpr Trial trials[]{
+    {"launch", launchAndMinimise}, {"busy-board", busyBoard},    {"new-player", newPlayer},
+    {"whole-game", wholeGame},     {"installed", installedSize},
+};
+
+bool passes(const Trial& trial) {
+    double load = 0;
+    getloadavg(&load, 1);
+    std::printf("\n%s (load average %.1f)\n", trial.name, load);
+    try {
+        trial.run();
+        return budgetsWereKept();
+    } catch (const std::runtime_error& failure) {
+        std::fprintf(stderr, "dunmarrow-bench: %s: %s\n", trial.name, failure.what());
+        return false;
+    }
+}
+
+bool passesInOwnProcess(const Trial& trial) {
+    const char* command[]{"dunmarrow-bench", trial.name, nullptr};
+    pid_t child = 0;
+    int status = 0;
+    return posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, const_cast<char**>(command), environ) == 0 &&
+           waitpid(child, &status, 0) == child && status == 0;
+}
+
+bool allPass() {
+    const auto passed = std::ranges::count_if(trials, passesInOwnProcess);
+    const bool all = passed == std::ssize(trials);
+    std::puts(all ? "\nEvery budget is kept." : "\nNot every budget is kept.");
+    return all;
+}
+
+void printUsage() {
+    std::puts("dunmarrow-bench [TRIAL]\nMeasures the game against its budgets, in one trial or in all:");
+    for (const Trial& trial : trials) {
+        std::printf("  %s\n", trial.name);
+    }
+}
+
+}  // namespace
+}  // namespace dunmarrow::bench
+
+int main(int argc, char** argv) {
+    using namespace dunmarrow::bench;
+    // The figures are to depend on neither the display, the sound card nor the user's country.
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("LANG", "en", 1);
+    unsetenv("LANGUAGE");
+
+    if (argc == 1) return allPass() ? EXIT_SUCCESS : EXIT_FAILURE;
+    const std::string_view wanted = argv[1];
+    for (const Trial& trial : trials) {
+        if (trial.name == wanted) return passes(trial) ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
+    printUsage();
+    return wanted == "--help" ? EXIT_SUCCESS : EXIT_FAILURE;
+}
