@@ -1,9 +1,7 @@
 /// The budgets on the busiest screen of the game.
-#include <iostream>
-
 #include "bench/Figures.h"
 #include "bench/Trials.h"
-#include "drive/Session.h"
+#include "bench/MeasuredSession.h"
 #include "drive/board/BoardPlay.h"
 #include "game/stage/figures/Hero.h"
 #include "game/stage/rules/PanelManager.h"
@@ -21,21 +19,15 @@ constexpr int rows = 10;
 constexpr int partySize = 30;
 
 /// The party is too weak to win and is never allowed to lose, so the stage goes on for ever.
-class BusyBoard : public drive::Session {
+class BusyBoard : public MeasuredSession {
 public:
-    BusyBoard() : Session(fixedSettings(), std::cout) {
-        for (const char* command : {"profile graduate", "launch", "until scene title"}) {
-            run(command);
-        }
+    BusyBoard() : MeasuredSession("profile graduate") {
+        run("until scene title");
         GameManager* game = GameManager::getInstance();
         game->setCurrentStage(stageIndex);
         game->goToScene(GameScene::create(), false);
         run("until turn");
-        takeTurn();
-        // The sheets are read while the splash shows, which nobody has drawn here.
-        for (int count = 0; count < 30; ++count) {
-            wholeFrame();
-        }
+        drawFrame();
     }
 
     void measureFrames(const std::string& where, bool plays) {
@@ -50,7 +42,7 @@ public:
         atMost(1.5, "ms", where + ": own work in a frame, 99th percentile", ownWork.wall(99));
         aside("ms", "  the same in CPU time", ownWork.cpu(99));
 
-        const Timings frames = time(plays ? 1800 : 600, plays, [this] { wholeFrame(); });
+        const Timings frames = time(plays ? 1800 : 600, plays, [this] { step(); drawFrame(); });
         atMost(10, "ms", where + ": whole frame, 99th percentile", frames.wall(99));
         aside("ms", "  the same in CPU time of all threads", frames.cpu(99));
         aside("ms", where + ": whole frame, median", frames.wall(50));
@@ -98,11 +90,6 @@ private:
             timings.measure(frame);
         }
         return timings;
-    }
-
-    void wholeFrame() {
-        step();
-        host().screen().present();
     }
 
     void takeTurn() {

@@ -41,13 +41,6 @@ double peakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-drive::Settings fixedSettings() {
-    drive::Settings settings;
-    settings.time = 1'800'000'000;
-    settings.locale = "en_US";
-    return settings;
-}
-
 void atMost(double budget, const char* unit, const std::string& what, double figure) {
     printRow(what, figure, unit, judge(figure <= budget, "at most", budget));
 }

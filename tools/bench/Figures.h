@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "drive/Settings.h"
-
 namespace dunmarrow::bench {
 
 double millisecondsOf(const auto& work) {
@@ -39,8 +37,6 @@ private:
 };
 
 double peakMegabytes();
-/// With these, every run plays the same game.
-drive::Settings fixedSettings();
 
 void atMost(double budget, const char* unit, const std::string& what, double figure);
 void atLeast(double budget, const char* unit, const std::string& what, double figure);

@@ -1,13 +1,10 @@
 /// The budgets that hold on every screen, watched over long play.
-#include <filesystem>
-#include <iostream>
+#include <algorithm>
 #include <set>
-#include <sstream>
 
 #include "bench/Figures.h"
 #include "bench/Trials.h"
-#include "drive/Session.h"
-#include "host/desktop/services/Mixer.h"
+#include "bench/MeasuredSession.h"
 
 namespace dunmarrow::bench {
 namespace {
@@ -43,20 +40,14 @@ constexpr auto everyMenu = R"(
     wait 1
 )";
 
-/// A session that holds all that the real program would. Drawing every frame would take hours, so it glances at the
-/// draw list ten times a second and draws only when that shows a texture which the last drawn frame did not.
-class Tour : public drive::Session {
+/// Drawing every frame would take hours, so a tour glances at the draw list ten times a second, and draws only when
+/// that shows a texture which the last drawn frame did not.
+class Tour : public MeasuredSession {
 public:
-    Tour() : Session(fixedSettings(), out_) {
-        loadEverySoundEffect();
+    explicit Tour(const std::string& preparation) : MeasuredSession(preparation) {
         onStep([this] {
-            if (++steps_ % 6 == 0) glance();
+            if (++steps_ % stepsPerGlance == 0) glance();
         });
-    }
-
-    void follow(const std::string& script) {
-        std::istringstream lines(script);
-        runScript(lines, "tour");
     }
 
     void report() {
@@ -68,22 +59,13 @@ public:
     }
 
 private:
-    void loadEverySoundEffect() {
-        constexpr float shortestTune = 10;
-        for (const auto& file : std::filesystem::directory_iterator(host().packageFolder() + "/sounds")) {
-            if (mixer_->duration(file.path()) >= shortestTune) continue;
-            mixer_->play(0, file.path(), false, 0);
-            mixer_->stop(0);
-        }
-    }
+    static constexpr int stepsPerGlance = 6;
 
     void glance() {
         Engine::get().draw(list_, 1);
         if (list_.batches().size() > mostDrawCalls_) {
             mostDrawCalls_ = list_.batches().size();
-            out_.str({});
-            run("scene");
-            std::istringstream(out_.str()) >> busiestScene_;
+            std::istringstream(follow("scene")) >> busiestScene_;
             if (std::getenv("SHOT")) host().screen().captureScreen(std::getenv("SHOT"));
         }
 
@@ -93,11 +75,9 @@ private:
         }
         if (std::ranges::includes(lastDrawn_, textures)) return;
         lastDrawn_ = std::move(textures);
-        drawn_.measure([this] { host().screen().present(); });
+        drawn_.measure([this] { drawFrame(); });
     }
 
-    static inline std::ostringstream out_;
-    std::unique_ptr<AudioDevice> mixer_ = desktop::openMixer();
     int steps_ = 0;
     DrawList list_;
     std::set<TextureId> lastDrawn_;
@@ -109,16 +89,16 @@ private:
 }  // namespace
 
 void newPlayer() {
-    Tour tour;
-    tour.follow("set GAME_DIAMON_KEY 500\nlaunch\nplay 0");
+    Tour tour("set GAME_DIAMON_KEY 500");
+    tour.follow("play 0");
     tour.follow(everyMenu);
     tour.follow("monkey 1200");
     tour.report();
 }
 
 void wholeGame() {
-    Tour tour;
-    tour.follow("profile champion\nlaunch\nplay 1");
+    Tour tour("profile champion");
+    tour.follow("play 1");
     tour.follow(everyMenu);
     tour.follow("play 10");
     const double atStage10 = peakMegabytes();
