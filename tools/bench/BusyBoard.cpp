@@ -1,7 +1,7 @@
 /// The budgets on the busiest screen of the game.
 #include "bench/Figures.h"
-#include "bench/Trials.h"
 #include "bench/MeasuredSession.h"
+#include "bench/Trials.h"
 #include "drive/board/BoardPlay.h"
 #include "game/stage/figures/Hero.h"
 #include "game/stage/rules/PanelManager.h"
@@ -42,7 +42,10 @@ public:
         atMost(1.5, "ms", where + ": own work in a frame, 99th percentile", ownWork.wall(99));
         aside("ms", "  the same in CPU time", ownWork.cpu(99));
 
-        const Timings frames = time(plays ? 1800 : 600, plays, [this] { step(); drawFrame(); });
+        const Timings frames = time(plays ? 1800 : 600, plays, [this] {
+            step();
+            drawFrame();
+        });
         atMost(10, "ms", where + ": whole frame, 99th percentile", frames.wall(99));
         aside("ms", "  the same in CPU time of all threads", frames.cpu(99));
         aside("ms", where + ": whole frame, median", frames.wall(50));

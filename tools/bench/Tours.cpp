@@ -3,8 +3,8 @@
 #include <set>
 
 #include "bench/Figures.h"
-#include "bench/Trials.h"
 #include "bench/MeasuredSession.h"
+#include "bench/Trials.h"
 
 namespace dunmarrow::bench {
 namespace {
@@ -66,7 +66,6 @@ private:
         if (list_.batches().size() > mostDrawCalls_) {
             mostDrawCalls_ = list_.batches().size();
             std::istringstream(follow("scene")) >> busiestScene_;
-            if (std::getenv("SHOT")) host().screen().captureScreen(std::getenv("SHOT"));
         }
 
         std::set<TextureId> textures;

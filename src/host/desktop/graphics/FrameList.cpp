@@ -29,7 +29,8 @@ std::optional<std::vector<engine::FrameRecord>> readFrameList(const std::string&
             return valueOf(frame, name).text().as_int();
         };
         records.push_back({key.child_value(), number("x"), number("y"), number("width"), number("height"),
-                           number("left"), number("top"), number("sourceWidth"), number("sourceHeight"), valueOf(key.next_sibling(), "file").child_value()});
+                           number("left"), number("top"), number("sourceWidth"), number("sourceHeight"),
+                           valueOf(key.next_sibling(), "file").child_value()});
     }
     return records;
 }
