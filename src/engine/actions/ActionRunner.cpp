@@ -6,6 +6,7 @@
 namespace engine {
 
 // Both passes go by index and stop at the present end, because callbacks start further actions.
+// NOLINTBEGIN(modernize-loop-convert)
 
 void ActionRunner::advance(float seconds) {
     for (std::size_t i = 0, count = running_.size(); i < count; ++i)
@@ -23,6 +24,8 @@ void ActionRunner::startNewcomers() {
         if (!running_[i]->started) play(*running_[i], 0);
     }
 }
+
+// NOLINTEND(modernize-loop-convert)
 
 void ActionRunner::play(RunningAction& running, float seconds) {
     if (running.over || !running.node->isRunning()) return;

@@ -256,6 +256,7 @@ ActionPtr animate(std::vector<std::string> frames, float secondsPerFrame) {
 
 std::vector<std::string> frameNames(const std::string& pattern, int first, int count) {
     std::vector<std::string> names;
+    names.reserve(count);
     for (int i = 0; i < count; ++i)
         names.push_back(format(pattern, first + i));
     return names;
@@ -263,7 +264,7 @@ std::vector<std::string> frameNames(const std::string& pattern, int first, int c
 
 ActionPtr countFloat(float seconds, float from, float to, std::function<void(float)> report) {
     const auto start = [=](Node*) { return [=](float t) { notify(report, std::lerp(from, to, t)); }; };
-    return new Tween(seconds, start, [=] { return countFloat(seconds, to, from, report); });
+    return new Tween(seconds, start, [=, report = std::move(report)] { return countFloat(seconds, to, from, report); });
 }
 
 ActionPtr progressTo(float seconds, float percent) {

@@ -28,6 +28,10 @@ bool webViewIconShouldStartLoadWithRequest(WebView*, const std::string& url) {
     return followAdLink(url, settings::webDomain);
 }
 
+// These do nothing: the icon is transparent until its page has come, and stays so if it never does.
+void webViewIconDidFinishLoad(WebView*, const std::string&) {}
+void webViewIconDidFailLoad(WebView*, const std::string&) {}
+
 }  // namespace
 
 void AdsManager::showBanner(int id) {
@@ -69,6 +73,8 @@ void AdsManager::initWebViewIcon() {
     if (!showsUnaskedAds) return;
     icon_ = makeAdPage({Game::SCREEN_SIZE.x, iconHeight}, Anchor::MiddleTop);
     icon_->onShouldStartLoading = webViewIconShouldStartLoadWithRequest;
+    icon_->onDidFinishLoading = webViewIconDidFinishLoad;
+    icon_->onDidFailLoading = webViewIconDidFailLoad;
     loadFromAdServer(icon_,
                      format("/ad/android/house_top/?pn=%s&l=%s", bridge().getPackageName(), Game::getLanguage()));
 }

@@ -19,6 +19,10 @@ public:
     void onNetworkConnectionSuccess(const std::string& url) override;
     void onNetworkConnectionFailed(const std::string& url) override;
 
+    // These do nothing: every launch leads through the title.
+    void gotoLoading() {}
+    void gotoTutorial() {}
+
 private:
     void startGame();
     void gotoTitle();

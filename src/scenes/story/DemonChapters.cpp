@@ -30,7 +30,7 @@ Script StoryScene::duel() {
     return {
         enterLair(),
         heroSquaresUp(),
-        pose(hero_, heroOnGuard),
+        pose(heroSprite_, heroOnGuard),
         line(0),
         demonLaughs(),
         line(1),
@@ -38,13 +38,13 @@ Script StoryScene::duel() {
         line(2),
 
         demonFreezes(),
-        pose(hero_, heroAttacking),
+        pose(heroSprite_, heroAttacking),
         wait(0.1f),
         strike(),
         clash({kit_->battleEffectAAnimate, kit_->battleEffectBAnimate}, {0, 1, 2}),
         flashFades(0.3f),
         wait(0.3f),
-        pose(hero_, heroStanding),
+        pose(heroSprite_, heroStanding),
         leapApart(-150, 150),
         demonIdles(),
         line(3),
@@ -56,7 +56,7 @@ Script StoryScene::duel() {
         strike(),
         clash({kit_->battleEffectCAnimate, kit_->battleEffectDAnimate}, {0, 2}),
         flashFades(0),
-        pose(hero_, heroStanding),
+        pose(heroSprite_, heroStanding),
         leapApart(-poseIndent, 0),
         wait(0.1f),
         demonReels(),
@@ -78,15 +78,15 @@ Script StoryScene::storyDemon() {
         holdFor([this] { callBack_playChannelTextWithOutTap(1.2f); }),
 
         demonFreezes(),
-        start(demon_, fadeOut(2 * kit_->ball_EffectAnimate->getDuration())),
-        halt(ball_),  // It is still in the air if the player hurried the line.
-        play(&StoryManager::playBall_open, ball_),
-        play(&StoryManager::playBall_Shake, ball_),
+        start(demonSprite_, fadeOut(2 * kit_->ball_EffectAnimate->getDuration())),
+        halt(ballSprite_),  // It is still in the air if the player hurried the line.
+        play(&StoryManager::playBall_open, ballSprite_),
+        play(&StoryManager::playBall_Shake, ballSprite_),
         wait(3),
-        play(&StoryManager::playBall_close, ball_),
+        play(&StoryManager::playBall_close, ballSprite_),
         wait(kit_->ball_breakAnimate->getDuration() / 2),
-        shift(demon_, {0, 10}),
-        start(demon_, sequence(scaleTo(0, 0), spawn(fadeIn(0.5f), scaleTo(0.5f, 1)))),
+        shift(demonSprite_, {0, 10}),
+        start(demonSprite_, sequence(scaleTo(0, 0), spawn(fadeIn(0.5f), scaleTo(0.5f, 1)))),
         wait(0.5f),
         demonIdles(),
 
@@ -106,16 +106,19 @@ Script StoryScene::heroHoldsBall() {
     return {
         heroTakesPose("story/01/hero_throw_ball_00.png"),
         act([this] {
-            ball_->setPosition(hero_->getPosition() + Vec2{64, 52} + ball_->getContentSize().middle());
+            ballSprite_->setPosition(heroSprite_->getPosition() + Vec2{64, 52} +
+                                     ballSprite_->getContentSize().middle());
         }),
-        reveal(ball_),
+        reveal(ballSprite_),
     };
 }
 
 Script StoryScene::heroThrowsBall() {
     return {
-        play(&StoryManager::playHero_ThrowBall, hero_),
-        act([this] { ball_->run(sequence(delay(0.2f), ballFlight(ball_->getPosition()), jumpBy(0.2f, {}, 20, 1))); }),
+        play(&StoryManager::playHero_ThrowBall, heroSprite_),
+        act([this] {
+            ballSprite_->run(sequence(delay(0.2f), ballFlight(ballSprite_->getPosition()), jumpBy(0.2f, {}, 20, 1)));
+        }),
     };
 }
 
@@ -129,14 +132,14 @@ Script StoryScene::storyDemon_02() {
 
         demonFreezes(),
         act([this] {
-            swordSeal_->setPosition(demon_->getPosition() - Vec2{0, demon_->getHeight() / 2 + 52});
+            swordSealSprite_->setPosition(demonSprite_->getPosition() - Vec2{0, demonSprite_->getHeight() / 2 + 52});
         }),
-        reveal(swordSeal_),
-        play(&StoryManager::playSwordNet_show, swordSeal_),
+        reveal(swordSealSprite_),
+        play(&StoryManager::playSwordNet_show, swordSealSprite_),
         waitFor(kit_->swordSealed_lockAnimate),
         line(8),
         heroRelaxes(),
-        play(&StoryManager::playDemon_DamageShake, demon_),
+        play(&StoryManager::playDemon_DamageShake, demonSprite_),
         keptLine(9),
         keptLine(10),
         keptLine(11),
@@ -144,7 +147,7 @@ Script StoryScene::storyDemon_02() {
         keptLine(13),
         keptLine(14),
 
-        play(&StoryManager::playSwordNet_close, swordSeal_),
+        play(&StoryManager::playSwordNet_close, swordSealSprite_),
         waitFor(kit_->swordSealed_offAnimate),
         wait(0.8f),
         demonIdles(),
@@ -167,84 +170,85 @@ Script StoryScene::storyDemon_03() {
         heroTakesPose(heroCasting),
         line(7),
 
-        openDialog(dialogs_[0]),
+        openDialog(0),
         heroRelaxes(),
-        fill(dialogs_[0], "DEMON_STORY_03_DIALOG_TEXT_0"),
+        fill(0, "DEMON_STORY_03_DIALOG_TEXT_0"),
         keptLine(8),
         keptLine(9),
         line(10),
         keptLine(11),
         keptLine(12),
 
-        openDialog(dialogs_[1]),
-        fill(dialogs_[1], "DEMON_STORY_03_DIALOG_TEXT_1"),
+        openDialog(1),
+        fill(1, "DEMON_STORY_03_DIALOG_TEXT_1"),
         keptLine(13),
         line(14),
         line(15),
 
-        openDialog(dialogs_[2]),
-        fill(dialogs_[2], "DEMON_STORY_03_DIALOG_TEXT_2"),
+        openDialog(2),
+        fill(2, "DEMON_STORY_03_DIALOG_TEXT_2"),
         line(16),
         keptLine(17),
         demonFlees(false),
 
-        openDialog(dialogs_[3]),
-        fill(dialogs_[3], "DEMON_STORY_03_DIALOG_TEXT_3"),
+        openDialog(3),
+        fill(3, "DEMON_STORY_03_DIALOG_TEXT_3"),
         keptLine(18),
         line(19),
         line(20),
         keptLine(21),
 
-        closeDialog(dialogs_[3], 0),
-        closeDialog(dialogs_[2], closingGap),
-        closeDialog(dialogs_[1], 2 * closingGap),
-        closeDialog(dialogs_[0], 3 * closingGap),
+        closeDialog(3, 0),
+        closeDialog(2, closingGap),
+        closeDialog(1, 2 * closingGap),
+        closeDialog(0, 3 * closingGap),
         wait(6 * closingGap),
         line(22),
         curtain(),
     };
 }
 
-Script StoryScene::openDialog(const Dialog& dialog) {
+Script StoryScene::openDialog(int dialog) {
     return {
         sound("story_3_dialog_open"),
-        act([dialog] { dialog.window->setScale(1, 0); }),
-        reveal(dialog.window),
-        start(dialog.window, sequence(scaleTo(0.2f, 1), delay(0.2f), kit_->dialogText_showAnimate)),
+        act([=, this] { dialogSprites_[dialog]->setScale(1, 0); }),
+        reveal(dialogSprites_[dialog]),
+        start(dialogSprites_[dialog], sequence(scaleTo(0.2f, 1), delay(0.2f), kit_->dialogText_showAnimate)),
         wait(kit_->dialogText_showAnimate->getDuration() + 0.5f),
     };
 }
 
-Script StoryScene::closeDialog(const Dialog& dialog, float afterSeconds) {
+Script StoryScene::closeDialog(int dialog, float afterSeconds) {
     return {
-        act([dialog] { dialog.label->setString(""); }),
-        start(dialog.window, sequence(delay(afterSeconds), rollUp(kit_->dialogText_showAnimate))),
+        act([=, this] { dialogLabels_[dialog]->setString(""); }),
+        start(dialogSprites_[dialog], sequence(delay(afterSeconds), rollUp(kit_->dialogText_showAnimate))),
     };
 }
 
 /// The spell behind a password.
 Script StoryScene::storyDemon_04() {
-    const Dialog prompt = dialogs_[0];
+    Sprite* prompt = dialogSprites_[0];
+    Label* promptLabel = dialogLabels_[0];
     const ActionPtr& unrolling = kit_->passwordDialogText_showAnimate;
-    const Script wrongPassword{play(&StoryManager::playPasswordWrong_shake, prompt.window), heroRelaxes()};
-    const auto centrePrompt = [prompt] {
-        prompt.window->setSpriteFrame("story/04/password_dialog.png");
-        prompt.window->setAnchorPoint(Anchor::Middle);
-        prompt.window->setPosition(mark(0.5, 0.6, -20));
-        prompt.label->setPosition({16, prompt.window->getHeight() - 10});
+    const Script wrongPassword{play(&StoryManager::playPasswordWrong_shake, prompt), heroRelaxes()};
+    const auto centrePrompt = [prompt, promptLabel] {
+        prompt->setSpriteFrame("story/04/password_dialog.png");
+        prompt->setAnchorPoint(Anchor::Middle);
+        prompt->setPosition(mark(0.5, 0.6, -20));
+        promptLabel->setPosition({16, prompt->getHeight() - 10});
     };
     return {
         duel(),
         heroTakesPose(heroCasting),
         line(7),
-        pose(hero_, heroOnGuard),
+        pose(heroSprite_, heroOnGuard),
         line(8),
 
         sound("story_4_dialog_open"),
         act(centrePrompt),
-        start(prompt.window, sequence(showSelf(), unrolling)),
+        start(prompt, sequence(showSelf(), unrolling)),
         wait(unrolling->getDuration() + 0.5f),
-        fill(prompt, "DEMON_STORY_04_DIALOG_TEXT"),
+        fill(0, "DEMON_STORY_04_DIALOG_TEXT"),
         line(9),
         wrongPassword,
         line(10),
@@ -260,8 +264,8 @@ Script StoryScene::storyDemon_04() {
         wrongPassword,
         line(17),
 
-        act([prompt] { prompt.label->setString(""); }),
-        start(prompt.window, rollUp(unrolling)),
+        act([promptLabel] { promptLabel->setString(""); }),
+        start(prompt, rollUp(unrolling)),
         wait(unrolling->getDuration() + 0.5f),
         demonLaughs(),
         line(18),
@@ -294,8 +298,8 @@ Script StoryScene::storyDemon_05() {
         keptLine(13),
         heroRelaxes(),
         demonFreezes(),
-        pose(demon_, demonStanding),
-        start(demon_, jumpBy(0.5f, {-60, 0}, 40, 1)),
+        pose(demonSprite_, demonStanding),
+        start(demonSprite_, jumpBy(0.5f, {-60, 0}, 40, 1)),
         keptLine(14),
 
         sound("story_5_dragon_summon"),

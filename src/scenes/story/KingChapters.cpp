@@ -12,14 +12,14 @@ Script StoryScene::storyOpening() {
         throneRoomRises(),
         act([this] { playKingBgm(); }),
         line(0),
-        walkIn(soldier_, kit_->soldier_WalkUpAnimate, soldierStanding, 1),
+        walkIn(soldierSprite_, kit_->soldier_WalkUpAnimate, soldierStanding, 1),
         wait(1),
         line(1),
         line(2),
-        pose(king_, "story/opening/king_shock.png"),
-        start(king_, jumpTo(0.3f, roomCenter(), 30, 1)),
+        pose(kingSprite_, "story/opening/king_shock.png"),
+        start(kingSprite_, jumpTo(0.3f, roomCenter(), 30, 1)),
         wait(1.8f),
-        pose(king_, kingAtEase),
+        pose(kingSprite_, kingAtEase),
         line(3),
         musicFades(),
         fadeToBlack(0, 0.5f),
@@ -34,11 +34,11 @@ Script StoryScene::storyOpening() {
         fadeToBlack(0, 1.5f),
 
         act([this] { playKingBgm(); }),
-        conceal(demon_),
+        conceal(demonSprite_),
         act([this] { setupKingRoom(); }),
         wait(0.5f),
         line(9),
-        walkIn(hero_, kit_->hero_WalkUpAnimate, heroStanding, 1),
+        walkIn(heroSprite_, kit_->hero_WalkUpAnimate, heroStanding, 1),
         wait(0.5f),
         line(10),
         line(11),
@@ -47,7 +47,7 @@ Script StoryScene::storyOpening() {
 
         keptLine(18),
         keptLine(19),
-        play(&StoryManager::PlayHero_leave, hero_),
+        play(&StoryManager::PlayHero_leave, heroSprite_),
         musicFades(),
         start(fadeCover_, fadeIn(0.5f)),
         leave(0.5f),
@@ -58,8 +58,9 @@ Script StoryScene::throneRoomRises() {
     const auto rise = [this] {
         const Vec2 way = mark(0, 0.3);
         showRoom(kingRoom);
-        king_->setPosition(roomCenter());
-        for (Sprite* sprite : {background_, lowerMask_, king_}) {
+        kingSprite_->setPosition(roomCenter());
+        const std::array openingFadeList{background_, lowerMask_, kingSprite_};
+        for (Sprite* sprite : openingFadeList) {
             sprite->setPosition(sprite->getPosition() - way);
             sprite->setOpacity(0);
             sprite->run(spawn(fadeIn(1), moveBy(1, way)));
@@ -72,14 +73,14 @@ Script StoryScene::demonAwakens() {
     return {
         act([this] { playDemonBgm(); }),
         act([this] { showRoom(demonRoom); }),
-        conceal(king_),
-        conceal(soldier_),
-        pose(demon_, "story/opening/demon_reborn_00.png"),
-        put(demon_, roomCenter() + Vec2{0, 20}),
-        reveal(demon_),
+        conceal(kingSprite_),
+        conceal(soldierSprite_),
+        pose(demonSprite_, "story/opening/demon_reborn_00.png"),
+        put(demonSprite_, roomCenter() + Vec2{0, 20}),
+        reveal(demonSprite_),
         fadeFromBlack(),
         wait(0.5f),
-        start(demon_, sequence(fadeIn(0), blink(1.5f, 5), kit_->demon_rebornAnimate)),
+        start(demonSprite_, sequence(fadeIn(0), blink(1.5f, 5), kit_->demon_rebornAnimate)),
         demonIdlesAfter(2.9f),
         wait(3.4f),
     };
@@ -88,15 +89,15 @@ Script StoryScene::demonAwakens() {
 Script StoryScene::storyKing() {
     return {
         act([this] { setupKingRoom(); }),
-        walkIn(hero_, kit_->hero_WalkUpAnimate, heroStanding, 1.5f),
+        walkIn(heroSprite_, kit_->hero_WalkUpAnimate, heroStanding, 1.5f),
         wait(1.5f),
         line(0),
         line(1),
         line(2),
         sound("story_hero_get_Item_in_king"),
-        play(&StoryManager::playHero_leaveRepeat, hero_),
+        play(&StoryManager::playHero_leaveRepeat, heroSprite_),
         wait(1),
-        play(&StoryManager::PlayHero_leave, hero_),
+        play(&StoryManager::PlayHero_leave, heroSprite_),
         keptLine(3),
         fadeToBlack(2, 1.5f),
         leave(),

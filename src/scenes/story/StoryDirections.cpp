@@ -30,8 +30,8 @@ Script StoryScene::keptLine(int index) {
     return holdFor([=, this] { callBack_playChannelText(true, index); });
 }
 
-Script StoryScene::fill(const Dialog& dialog, const char* key) {
-    return holdFor([=, this] { callBack_playDialogText(dialog.label, key, 0); });
+Script StoryScene::fill(int dialog, const char* key) {
+    return holdFor([=, this] { callBack_playDialogText(dialogLabels_[dialog], key, 0); });
 }
 
 Script StoryScene::play(void (StoryManager::*motion)(Sprite*) const, Sprite* sprite) {
@@ -58,60 +58,63 @@ Script StoryScene::walkIn(Sprite* visitor, const ActionPtr& walk, const char* st
 /// From here on he is held by his lower left corner, so that poses of any size stand on the same spot.
 Script StoryScene::heroSquaresUp() {
     return act([this] {
-        hero_->setAnchorPoint(Anchor::BottomLeft);
-        hero_->setPosition(mark(0.5, 0.5, -20) - hero_->getContentSize().at({0.25f, 0.5f}));
+        heroSprite_->setAnchorPoint(Anchor::BottomLeft);
+        heroSprite_->setPosition(mark(0.5, 0.5, -20) - heroSprite_->getContentSize().at({0.25f, 0.5f}));
     });
 }
 
 Script StoryScene::heroTakesPose(const char* frame) {
-    return {pose(hero_, frame), shift(hero_, {poseIndent, 0})};
+    return {pose(heroSprite_, frame), shift(heroSprite_, {poseIndent, 0})};
 }
 
 Script StoryScene::heroRelaxes() {
-    return {pose(hero_, heroStanding), shift(hero_, {-poseIndent, 0})};
+    return {pose(heroSprite_, heroStanding), shift(heroSprite_, {-poseIndent, 0})};
 }
 
 Script StoryScene::demonIdles() {
-    return play(&StoryManager::playDemon_Idle, demon_);
+    return play(&StoryManager::playDemon_Idle, demonSprite_);
 }
 
 Script StoryScene::demonIdlesAfter(float seconds) {
-    return start(this, after(seconds, [this] { kit_->playDemon_Idle(demon_); }));
+    return start(this, after(seconds, [this] { kit_->playDemon_Idle(demonSprite_); }));
 }
 
 Script StoryScene::demonLaughs() {
-    return play(&StoryManager::playDemon_LaughShake, demon_);
+    return play(&StoryManager::playDemon_LaughShake, demonSprite_);
 }
 
 Script StoryScene::demonFreezes() {
-    return play(&StoryManager::playDemon_Stop, demon_);
+    return play(&StoryManager::playDemon_Stop, demonSprite_);
 }
 
 Script StoryScene::demonReels() {
     return {
-        pose(demon_, "story/demon_damage.png"),
-        start(demon_, moveBy(0.2f, {0, -10})),
+        pose(demonSprite_, "story/demon_damage.png"),
+        start(demonSprite_, moveBy(0.2f, {0, -10})),
         wait(0.3f),
-        play(&StoryManager::playDemon_DamageShake, demon_),
+        play(&StoryManager::playDemon_DamageShake, demonSprite_),
     };
 }
 
 Script StoryScene::demonFlees(bool withSound) {
-    return {pose(demon_, demonStanding), act([=, this] { kit_->playDemon_leave(demon_, withSound); })};
+    return {pose(demonSprite_, demonStanding), act([=, this] { kit_->playDemon_leave(demonSprite_, withSound); })};
 }
 
 Script StoryScene::enterLair() {
     return {
-        act([this] { setupDemonRoom(); }),           fadeFromBlack(), wait(1.5f), demonIdles(),
-        play(&StoryManager::PlayHero_moveUp, hero_),
+        act([this] { setupDemonRoom(); }),
+        fadeFromBlack(),
+        wait(1.5f),
+        demonIdles(),
+        play(&StoryManager::PlayHero_moveUp, heroSprite_),
     };
 }
 
 Script StoryScene::strike() {
     return {
-        play(&StoryManager::PlayDemon_Down, demon_),
+        play(&StoryManager::PlayDemon_Down, demonSprite_),
         act([this] {
-            hero_->run(moveTo(0.2f, stagePoint() - Vec2{hero_->getWidth() / 4, 20}));
+            heroSprite_->run(moveTo(0.2f, stagePoint() - Vec2{heroSprite_->getWidth() / 4, 20}));
         }),
         start(flash_, fadeIn(0.1f)),
         wait(0.1f),
@@ -121,7 +124,7 @@ Script StoryScene::strike() {
 Script StoryScene::clash(const std::vector<ActionPtr>& effects, const std::vector<int>& explosions, float pace) {
     return holdFor([=, this] {
         flash_->run(fadeIn(0));
-        const float seconds = kit_->playBattle_effect(effect_, effects);
+        const float seconds = kit_->playBattle_effect(effectSprite_, effects);
         playExplosion(seconds * pace, explosions);
         callBack_story(seconds, false);
     });
@@ -133,8 +136,8 @@ Script StoryScene::flashFades(float afterSeconds) {
 
 Script StoryScene::leapApart(float heroX, float demonX) {
     return {
-        start(hero_, jumpBy(leapSeconds, {heroX, -130}, leapHeight, 1)),
-        start(demon_, jumpBy(leapSeconds, {demonX, 80}, leapHeight, 1)),
+        start(heroSprite_, jumpBy(leapSeconds, {heroX, -130}, leapHeight, 1)),
+        start(demonSprite_, jumpBy(leapSeconds, {demonX, 80}, leapHeight, 1)),
         wait(leapSeconds),
     };
 }

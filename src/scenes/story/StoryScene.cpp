@@ -31,8 +31,15 @@ void switchMusic(const char* name) {
 
 }  // namespace
 
-const StoryScene::Chapter* StoryScene::findChapter(int stage) {
-    // By the story numbers of totalStory.
+std::optional<int> StoryScene::findStory(int stage) {
+    if (stage == openingStage && SaveLoadManager::getInstance()->watchOpeningStory()) return std::nullopt;
+    for (const STORY_DATA& row : totalStory) {
+        if (row.stage == stage) return row.story;
+    }
+    return std::nullopt;
+}
+
+const StoryScene::Chapter& StoryScene::chapter() const {
     static constexpr Chapter chapters[] = {
         {"OPEN_SCENE_TEXT", &StoryScene::storyOpening, Music::None},
         {"DEMON_STORY", &StoryScene::storyDemon, Music::Demon},
@@ -47,11 +54,7 @@ const StoryScene::Chapter* StoryScene::findChapter(int stage) {
         {"KING_STORY_05", &StoryScene::storyKing, Music::King},
         {"ENDING_STORY", &StoryScene::storyEnding, Music::Demon},
     };
-    if (stage == openingStage && SaveLoadManager::getInstance()->watchOpeningStory()) return nullptr;
-    for (const STORY_DATA& row : totalStory) {
-        if (row.stage == stage) return &chapters[row.story];
-    }
-    return nullptr;
+    return chapters[*storyId_];
 }
 
 void StoryScene::onEnter() {
@@ -59,8 +62,8 @@ void StoryScene::onEnter() {
     GameManager::getInstance()->setMyCurrentScene(SCENE_STORY);
     setup();
 
-    chapter_ = findChapter(currentStage());
-    if (chapter_) script_ = (this->*chapter_->script)();
+    storyId_ = findStory(currentStage());
+    if (storyId_) script_ = (this->*chapter().script)();
     runSteps();
     AchievementManager::getInstance()->handleAchieveUpdate(ACHIEVEMENT_SHOW_DEMON_STORY, currentStage());
 }
@@ -69,9 +72,9 @@ void StoryScene::onEnterTransitionDidFinish() {
     Scene::onEnterTransitionDidFinish();
     entryCover_->run(fadeOut(0.5f));
     // Only a damaged save leads here without a chapter, and it would do so at every launch.
-    if (!chapter_) return goToMap(0);
-    if (chapter_->music == Music::Demon) playDemonBgm();
-    if (chapter_->music == Music::King) playKingBgm();
+    if (!storyId_) return goToMap(0);
+    if (chapter().music == Music::Demon) playDemonBgm();
+    if (chapter().music == Music::King) playKingBgm();
 }
 
 void StoryScene::runSteps() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,14 +30,12 @@ private:
         Music music;
     };
 
-    /// A window of the spells that come with paperwork.
-    struct Dialog {
-        Sprite* window = nullptr;
-        Label* label = nullptr;
-    };
+    /// The windows of the spells that come with paperwork.
+    static constexpr int dialogCount = 4;
 
     // StoryScene.cpp: choosing a chapter, stepping through it and leaving
-    static const Chapter* findChapter(int stage);
+    static std::optional<int> findStory(int stage);
+    const Chapter& chapter() const;
     void runSteps();
     void callBack_story(float seconds, bool refresh);
     void playDemonBgm();
@@ -84,7 +83,7 @@ private:
     /// The line is cleared after the player's tap; a kept one stays until the next.
     Script line(int index);
     Script keptLine(int index);
-    Script fill(const Dialog& dialog, const char* key);
+    Script fill(int dialog, const char* key);
     /// One of StoryManager's motions. The script waits for those that tell how long they take.
     Script play(void (StoryManager::*motion)(Sprite*) const, Sprite* sprite);
     Script play(float (StoryManager::*motion)(Sprite*) const, Sprite* sprite);
@@ -123,8 +122,8 @@ private:
     Script heroThrowsBall();
     Script storyDemon_02();
     Script storyDemon_03();
-    Script openDialog(const Dialog& dialog);
-    Script closeDialog(const Dialog& dialog, float afterSeconds);
+    Script openDialog(int dialog);
+    Script closeDialog(int dialog, float afterSeconds);
     Script storyDemon_04();
     Script storyDemon_05();
 
@@ -133,8 +132,8 @@ private:
     Script toBeContinued();
 
     StoryManager* kit_ = nullptr;
-    /// Null at a stage that has none.
-    const Chapter* chapter_ = nullptr;
+    /// A story number of `totalStory`. Empty at a stage that has no chapter.
+    std::optional<int> storyId_;
     Script script_;
     std::size_t storyStep_ = 0;
 
@@ -151,15 +150,16 @@ private:
     Sprite* background_ = nullptr;
     Sprite* lowerMask_ = nullptr;
     Sprite* upperMask_ = nullptr;
-    Sprite* king_ = nullptr;
-    Sprite* soldier_ = nullptr;
-    Sprite* demon_ = nullptr;
-    Sprite* hero_ = nullptr;
-    Sprite* ball_ = nullptr;
-    Sprite* swordSeal_ = nullptr;
+    Sprite* kingSprite_ = nullptr;
+    Sprite* soldierSprite_ = nullptr;
+    Sprite* demonSprite_ = nullptr;
+    Sprite* heroSprite_ = nullptr;
+    Sprite* ballSprite_ = nullptr;
+    Sprite* swordSealSprite_ = nullptr;
     Sprite* summonCircle_ = nullptr;
-    std::array<Dialog, 4> dialogs_;
-    Sprite* effect_ = nullptr;
+    std::array<Sprite*, dialogCount> dialogSprites_{};
+    std::array<Label*, dialogCount> dialogLabels_{};
+    Sprite* effectSprite_ = nullptr;
     DrawNode* flash_ = nullptr;
 
     SmartText* channelText_ = nullptr;

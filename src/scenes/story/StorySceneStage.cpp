@@ -29,8 +29,8 @@ void StoryScene::setup() {
 
     setupCast();
     setupDialogs();
-    effect_ = placeSprite("story/story_effect_a_00.png", this, Anchor::Middle, roomCenter(), effectZ);
-    effect_->setOpacity(0);
+    effectSprite_ = placeSprite("story/story_effect_a_00.png", this, Anchor::Middle, roomCenter(), effectZ);
+    effectSprite_->setOpacity(0);
     flash_ = place(make<DrawNode>(), this, Anchor::BottomLeft, {}, overlayZ);
     flash_->setOpacity(0);
 
@@ -38,26 +38,26 @@ void StoryScene::setup() {
 }
 
 void StoryScene::setupCast() {
-    king_ = placeSprite(kingAtEase, this, Anchor::MiddleBottom, {}, castZ);
-    soldier_ = placeSprite(soldierStanding, this, Anchor::MiddleTop, {}, castZ + 1);
-    demon_ = addHidden("story/opening/demon_reborn_06.png", Anchor::Middle, castZ);
-    demon_->setOpacity(0);
-    hero_ = addHidden(heroStanding, Anchor::Middle, heroZ);
-    ball_ = addHidden("story/01/ball.png", Anchor::Middle, propZ);
-    swordSeal_ = addHidden("story/02/swordsealed_lock_00.png", Anchor::MiddleBottom, propZ);
+    kingSprite_ = placeSprite(kingAtEase, this, Anchor::MiddleBottom, {}, castZ);
+    soldierSprite_ = placeSprite(soldierStanding, this, Anchor::MiddleTop, {}, castZ + 1);
+    demonSprite_ = addHidden("story/opening/demon_reborn_06.png", Anchor::Middle, castZ);
+    demonSprite_->setOpacity(0);
+    heroSprite_ = addHidden(heroStanding, Anchor::Middle, heroZ);
+    ballSprite_ = addHidden("story/01/ball.png", Anchor::Middle, propZ);
+    swordSealSprite_ = addHidden("story/02/swordsealed_lock_00.png", Anchor::MiddleBottom, propZ);
     summonCircle_ = addHidden("story/05/summon_09.png", Anchor::BottomLeft, propZ);
 }
 
 void StoryScene::setupDialogs() {
-    int z = castZ;
-    for (auto& [window, label] : dialogs_) {
-        window = addHidden("story/03/open_dialog_00.png", Anchor::BottomLeft, z++);
-        label = place(makeLabel("", 15), window, Anchor::TopLeft, {52, window->getHeight() - 28});
+    for (int dialog = 0; dialog < dialogCount; ++dialog) {
+        Sprite* window = addHidden("story/03/open_dialog_00.png", Anchor::BottomLeft, castZ + dialog);
+        dialogSprites_[dialog] = window;
+        dialogLabels_[dialog] = place(makeLabel("", 15), window, Anchor::TopLeft, {52, window->getHeight() - 28});
     }
-    dialogs_[0].window->setPosition(mark(0.5, 0.53, -20) - Vec2{dialogs_[0].window->getWidth() / 2, 0});
-    dialogs_[1].window->setPosition(mark(0.44, 0.48, -20));
-    dialogs_[2].window->setPosition(mark(0.15, 0.5, -20));
-    dialogs_[3].window->setPosition(mark(0.5, 0.54, -20));
+    dialogSprites_[0]->setPosition(mark(0.5, 0.53, -20) - Vec2{dialogSprites_[0]->getWidth() / 2, 0});
+    dialogSprites_[1]->setPosition(mark(0.44, 0.48, -20));
+    dialogSprites_[2]->setPosition(mark(0.15, 0.5, -20));
+    dialogSprites_[3]->setPosition(mark(0.5, 0.54, -20));
 }
 
 Sprite* StoryScene::addBlack(Vec2 anchor, int z) {
@@ -90,21 +90,21 @@ Vec2 StoryScene::inRoom(Vec2 offset) const {
 
 void StoryScene::setupKingRoom() {
     showRoom(kingRoom);
-    king_->setVisible(true);
-    king_->setPosition(roomCenter());
-    hero_->setVisible(true);
+    kingSprite_->setVisible(true);
+    kingSprite_->setPosition(roomCenter());
+    heroSprite_->setVisible(true);
     fadeCover_->setOpacity(255);
     fadeCover_->run(fadeOut(0.5f));
 }
 
 void StoryScene::setupDemonRoom() {
     showRoom(demonRoom);
-    king_->setVisible(false);
-    hero_->setVisible(true);
-    hero_->setPosition(mark(0.5, 0.5, -40));
-    demon_->setVisible(true);
-    demon_->setOpacity(255);
-    demon_->setPosition(roomCenter() + Vec2{0, 30});
+    kingSprite_->setVisible(false);
+    heroSprite_->setVisible(true);
+    heroSprite_->setPosition(mark(0.5, 0.5, -40));
+    demonSprite_->setVisible(true);
+    demonSprite_->setOpacity(255);
+    demonSprite_->setPosition(roomCenter() + Vec2{0, 30});
     flash_->drawRect({{0, getRoomBottom()}, {Game::SCREEN_SIZE.x, background_->getHeight()}}, Color::White);
 }
 

@@ -43,7 +43,7 @@ void StoryScene::setupUIChanel() {
 }
 
 std::string StoryScene::getStoryText() const {
-    return localized(chapter_->textKey, storyTextIndex_);
+    return localized(chapter().textKey, storyTextIndex_);
 }
 
 void StoryScene::callBack_playChannelText(bool keep, int index) {

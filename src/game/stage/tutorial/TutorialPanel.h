@@ -1,3 +1,11 @@
+/// The tutorial's board. Each turn is one lesson of `totalTutorial`, laid out by hand and opened by the king:
+///
+///     TutorialPanel.cpp         the lesson is set up, begins and ends
+///     TutorialPanelDialog.cpp   the king explains it, and after the last one says goodbye
+///     TutorialPanelMenus.cpp    the player is led through a menu, one lit button at a time
+///     TutorialPanelRoute.cpp    a hand traces the route, and no other can be drawn
+///
+/// The walk and the battle are the stage board's own.
 #pragma once
 
 #include <cstdint>
@@ -12,14 +20,6 @@ namespace dunmarrow {
 class SmartText;
 class TutorialScene;
 
-/// The tutorial's board. Each turn is one lesson of `totalTutorial`, laid out by hand and opened by the king:
-///
-///     TutorialPanel.cpp         the lesson is set up, begins and ends
-///     TutorialPanelDialog.cpp   the king explains it, and after the last one says goodbye
-///     TutorialPanelMenus.cpp    the player is led through a menu, one lit button at a time
-///     TutorialPanelRoute.cpp    a hand traces the route, and no other can be drawn
-///
-/// The walk and the battle are the stage board's own.
 class TutorialPanel : public Panel {
 public:
     /// The steps of startTurnAnimation.
@@ -31,7 +31,7 @@ public:
     TutorialPanel();
     void setup();
 
-    void inputTradeRoomShowCallBack(std::function<void()> callback) { showTradeRoom_ = std::move(callback); }
+    void inputTradeRoomShowCallBack(std::function<void()> callback) { tradeRoomShowCallBack_ = std::move(callback); }
 
     void update(float seconds) override;
     void startTurnAnimation(int step) override;
@@ -110,10 +110,10 @@ private:
     int guideStep_ = LESSON_BEGIN;  ///< A LessonStep or an EndingStep.
     bool restartAfterTurn_ = false;
     int questIndex_ = 0;
-    std::function<void()> showTradeRoom_;
+    std::function<void()> tradeRoomShowCallBack_;
 
     std::string textKey_;
-    int lineCount_ = 0;
+    int logLines_ = 0;  ///< How many the text has.
     int logIndex_ = 0;  ///< The next line.
     int noticeIndex_ = 0;
     Sprite* dialogBox_ = nullptr;

@@ -40,7 +40,7 @@ void TutorialPanel::playEndLog() {
 
 void TutorialPanel::beginText(std::string key, bool autoAdvance) {
     textKey_ = std::move(key);
-    lineCount_ = LocaleManager::getInstance()->getStringArraySize(textKey_);
+    logLines_ = LocaleManager::getInstance()->getStringArraySize(textKey_);
     logIndex_ = 0;
     playLog(autoAdvance, 0);
 }
@@ -50,7 +50,7 @@ void TutorialPanel::playLog(bool autoAdvance, int linesInBox) {
     setTaggedText(dialogText_, localized(textKey_, logIndex_++));
 
     const auto onceRead = [=, this] {
-        if (autoAdvance && logIndex_ < lineCount_) return playLog(true, linesInBox + 1);
+        if (autoAdvance && logIndex_ < logLines_) return playLog(true, linesInBox + 1);
         canClickNotice();
     };
     dialogBox_->setOpacity(0);
@@ -99,7 +99,7 @@ void TutorialPanel::startActionClick() {
             if (!menusVisited) playNotice();
             startTurnAnimation(LESSON_SHOW);
         });
-    } else if (logIndex_ < lineCount_) {
+    } else if (logIndex_ < logLines_) {
         playLog(false, 0);
     } else {
         lesson_.heartGuide = false;
@@ -113,9 +113,9 @@ void TutorialPanel::playNotice() {
     discard(noticeBanner_);
     noticeBanner_ = placeSprite("tutorial/tutorial_title.png", this, Anchor::Middle, {0, Game::SCREEN_SIZE.y * 0.32f},
                                 depth::overlay);
-    Label* title = makeLabel(localized(format("TUTORIAL_%02d_NOTICE_TEXT", noticeIndex_++)), 22, Color::Yellow);
+    Label* noticeLabel = makeLabel(localized(format("TUTORIAL_%02d_NOTICE_TEXT", noticeIndex_++)), 22, Color::Yellow);
     const Size size = noticeBanner_->getContentSize();
-    place(fitInto(title, {size.width * 0.85f, size.height}), noticeBanner_, Anchor::Middle, size.middle());
+    place(fitInto(noticeLabel, {size.width * 0.85f, size.height}), noticeBanner_, Anchor::Middle, size.middle());
     popIn(noticeBanner_);
 }
 

@@ -70,7 +70,7 @@ void TutorialPanel::afterMenuBtnClick() {
 
         case SHOP_TYPE_SHOP:
             BaseMenuLayer::playBtnClickSound();
-            notify(showTradeRoom_);
+            notify(tradeRoomShowCallBack_);
             return later(breathSeconds, [this] { showBoxRoomCanClick(); });
 
         default: return;

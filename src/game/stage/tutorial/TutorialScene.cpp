@@ -17,9 +17,9 @@ void TutorialScene::init() {
     game_->setMyCurrentScene(GameConstant::SCENE_TUTORIAL);
     setup();
 
-    TutorialPanel* board = TutorialPanel::create();
-    board->inputTradeRoomShowCallBack([this] { tradeRoomShow(); });
-    installBoard(board);
+    TutorialPanel* tutorialPanel = TutorialPanel::create();
+    tutorialPanel->inputTradeRoomShowCallBack([this] { tradeRoomShow(); });
+    installBoard(tutorialPanel);
     // Not left until the scene is entered: a restart during the fade must find the tutorial too.
     run_->rememberPlayerInTutorial(true);
 }

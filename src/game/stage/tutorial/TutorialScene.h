@@ -1,3 +1,5 @@
+/// The stage scene in which a new player learns the game. Its board runs the script; the scene lends it the guide:
+/// a dimmed screen with one lit hole, and a hand that points there.
 #pragma once
 
 #include <functional>
@@ -8,8 +10,6 @@
 
 namespace dunmarrow {
 
-/// The stage scene in which a new player learns the game. Its board runs the script; the scene lends it the guide:
-/// a dimmed screen with one lit hole, and a hand that points there.
 class TutorialScene : public GameScene {
 public:
     static TutorialScene* create();
@@ -26,7 +26,9 @@ public:
     // ---- The guide (TutorialSceneGuide.cpp)
 
     /// What follows the guide on the screen. Each call replaces the one before.
-    void inputTutorailMenuShowCallBack(std::function<void()> callback) { afterGuide_ = std::move(callback); }
+    void inputTutorailMenuShowCallBack(std::function<void()> callback) {
+        tutorialMenuShowCallBack_ = std::move(callback);
+    }
 
     // Each of these lights one button and waits for its tap. Nothing else responds from then until `releaseScreen`.
     void showMenuCanClick(GameConstant::ShopType menu);
@@ -54,10 +56,10 @@ private:
     void afterGuideShowLog(Sprite* hand);
 
     Ref<Node> guideBackground_;
-    Ref<Sprite> guideHole_;
+    Ref<Sprite> guideStencil_;
     ClippingNode* guideClipping_ = nullptr;
     Node* menuBlocker_ = nullptr;
-    std::function<void()> afterGuide_;
+    std::function<void()> tutorialMenuShowCallBack_;
 };
 
 }  // namespace dunmarrow

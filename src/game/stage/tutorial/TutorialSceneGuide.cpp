@@ -108,15 +108,15 @@ void TutorialScene::setupGuideBg() {
 
 Node* TutorialScene::createClickNode(const std::string& frame) {
     auto* stencil = make<Node>();
-    guideHole_ = placeSprite(frame, stencil, Anchor::Middle, {});
-    guideHole_->setScale(holeScale);
+    guideStencil_ = placeSprite(frame, stencil, Anchor::Middle, {});
+    guideStencil_->setScale(holeScale);
     return stencil;
 }
 
 Node* TutorialScene::createHeartNode(Size size) {
     auto* stencil = make<Node>();
-    guideHole_ = place(Sprite::fromFile("black.png"), stencil, Anchor::Middle, {});
-    guideHole_->setContentSize(size);
+    guideStencil_ = place(Sprite::fromFile("black.png"), stencil, Anchor::Middle, {});
+    guideStencil_->setContentSize(size);
     return stencil;
 }
 
@@ -132,7 +132,7 @@ Sprite* TutorialScene::playTouchGudie(bool below) {
     if (!guideClipping_) return nullptr;
 
     const Vec2 middle = guideClipping_->getStencil()->getPosition();
-    const Vec2 toEdge{0, guideHole_->getBoundingBox().size.height / 2};
+    const Vec2 toEdge{0, guideStencil_->getBoundingBox().size.height / 2};
     Sprite* hand = placeSprite("tutorial/obj_hand.png", this, below ? Anchor::MiddleTop : Anchor::MiddleBottom,
                                below ? middle - toEdge : middle + toEdge, StageDepth::guideHand);
     hand->setFlippedY(!below);
@@ -143,7 +143,7 @@ Sprite* TutorialScene::playTouchGudie(bool below) {
 void TutorialScene::afterGuideShowLog(Sprite* hand) {
     hand->removeFromParent();
     discard(guideClipping_);
-    notify(afterGuide_);
+    notify(tutorialMenuShowCallBack_);
 }
 
 }  // namespace dunmarrow

@@ -185,8 +185,9 @@ void Renderer::drawQuads(std::size_t firstVertex, std::size_t vertexCount) {
     for (std::size_t done = 0; done < vertexCount; done += mostVerticesPerCall) {
         for (GLuint index = 0; index < attributes.size(); ++index) {
             const auto& [name, components, type, offset] = attributes[index];
-            glVertexAttribPointer(index, components, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex),
-                                  reinterpret_cast<const void*>((firstVertex + done) * sizeof(Vertex) + offset));
+            // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into its buffer as a pointer.
+            const auto* start = reinterpret_cast<const void*>((firstVertex + done) * sizeof(Vertex) + offset);
+            glVertexAttribPointer(index, components, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex), start);
         }
         const std::size_t quads = std::min(vertexCount - done, mostVerticesPerCall) / verticesPerQuad;
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * quadTriangles.size()), GL_UNSIGNED_SHORT, nullptr);

@@ -60,7 +60,8 @@ private:
     void watchAdsReward(int amount);
 
     std::function<void()> showTradeRoom_;
-    VideoOffer offer_{{.startEvent = "movDiamond", .onGranted = [this] { watchAdsReward(freeDiamonds); }}};
+    VideoOffer offer_{{.onStarted = [] { VideoOffer::trackStart("movDiamond"); },
+                       .onGranted = [this] { watchAdsReward(freeDiamonds); }}};
     DiamondCounter* diamonds_ = nullptr;
     TrillionNumber shownTotal_;
     MenuList<ShopRow>* list_ = nullptr;

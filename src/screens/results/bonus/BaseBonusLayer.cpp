@@ -15,9 +15,11 @@ constexpr float fadeSeconds = 0.2f;
 
 BaseBonusLayer::BaseBonusLayer(const Host& host)
     : host_(host),
-      offer_({.startEvent = host.videoEvent,
-              .onGranted = [this] { rewardAnimation(); },
-              .onMissed = [this] { goScene(); }}) {}
+      offer_({.onReady = [this] { videoReady(); },
+              .onStarted = [this] { videoStarted(); },
+              .onGranted = [this] { videoReward(); },
+              .onCutShort = [this] { videoClosed(); },
+              .onFailed = [this] { videoFailed(); }}) {}
 
 void BaseBonusLayer::setup() {
     addTouchBlocker(this);

@@ -44,6 +44,14 @@ private:
     ActionPtr coverFadeInOut(bool darken);
     void goScene();
 
+    /// Does nothing: the room makes its offer whether a video is loaded or not.
+    void videoReady() {}
+    void videoStarted() const { VideoOffer::trackStart(host_.videoEvent); }
+    void videoReward() { rewardAnimation(); }
+    // The room is dark and its buttons are gone by now, so the way leads on without the bonus.
+    void videoClosed() { goScene(); }
+    void videoFailed() { goScene(); }
+
     Host host_;
     VideoOffer offer_;
 

@@ -1,3 +1,4 @@
+/// One treasure box. Opened, it yields a piece of equipment and stores that it did; the room decides when it may open.
 #pragma once
 
 #include <optional>
@@ -16,7 +17,6 @@ struct BoxReward {
     std::string name;
 };
 
-/// One treasure box. Opened, it yields a piece of equipment and stores that it did; the room decides when it may open.
 class BoxRoomBox : public Node {
 public:
     static BoxRoomBox* create(GameConstant::BoxRoomBoxType kind);

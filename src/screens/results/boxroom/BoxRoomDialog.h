@@ -1,3 +1,4 @@
+/// The box room's yes-or-no question, over a dimmed room. Either answer closes it.
 #pragma once
 
 #include <functional>
@@ -7,7 +8,6 @@
 
 namespace dunmarrow {
 
-/// The box room's yes-or-no question, over a dimmed room. Either answer closes it.
 class BoxRoomDialog : public Node {
 public:
     static constexpr auto plainFrame = "frame_text.png";

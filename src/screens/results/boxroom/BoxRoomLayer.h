@@ -1,3 +1,5 @@
+/// The room of treasure boxes behind a cleared stage, whose far door leads on to the next one.
+/// It stands in the middle of the screen. All that happens in it is stored, so that a restart can restore the visit.
 #pragma once
 
 #include <string>
@@ -14,8 +16,6 @@ class BoxRoomBox;
 class SmartText;
 class TreasureKeyRow;
 
-/// The room of treasure boxes behind a cleared stage, whose far door leads on to the next one.
-/// It stands in the middle of the screen. All that happens in it is stored, so that a restart can restore the visit.
 class BoxRoomLayer : public Layer {
 public:
     static BoxRoomLayer* create(bool restore);
@@ -59,7 +59,9 @@ private:
     GameManager* const game_ = GameManager::getInstance();
     bool isRestore_ = false;
     BoxRoomVisit visit_;
-    VideoOffer adsBoxOffer_{{.startEvent = "movBoxOpen", .pausesAudio = false, .onGranted = [this] { grantAdsBox(); }}};
+    VideoOffer adsBoxOffer_{{.pausesAudio = false,
+                             .onStarted = [] { VideoOffer::trackStart("movBoxOpen"); },
+                             .onGranted = [this] { grantAdsBox(); }}};
 
     ActionPtr heroWalkAnimation_;
     Sprite* room_ = nullptr;

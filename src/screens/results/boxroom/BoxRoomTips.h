@@ -1,3 +1,4 @@
+/// The two pages that explain the box room on the first visit. It stands in the middle of the screen.
 #pragma once
 
 #include <functional>
@@ -6,7 +7,6 @@
 
 namespace dunmarrow {
 
-/// The two pages that explain the box room on the first visit. It stands in the middle of the screen.
 class BoxRoomTips : public Node {
 public:
     static bool areDue();

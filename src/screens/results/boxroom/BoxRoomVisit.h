@@ -1,10 +1,10 @@
+/// The rules of one visit to the box room: what may still be opened, and whether leaving needs a second thought.
 #pragma once
 
 #include "game/state/GameConstant.h"
 
 namespace dunmarrow {
 
-/// The rules of one visit to the box room: what may still be opened, and whether leaving needs a second thought.
 struct BoxRoomVisit {
     static constexpr int keyBoxes = 3;
     static constexpr int maxKeyBoxCount = 2;

@@ -83,7 +83,9 @@ void GameResultLayer::createGachaThreeChooseOne() {
 
 void GameResultLayer::createRewardDialog() {
     ResultProgress::saveResultFlow(RESULT_FLOW_RANK_REWARD);
+    rewards_.clear();
     auto* dialog = open(ResultRewardLayer::create(heldRank_));
+    dialog->inputLayerAddRewardCallBack([this](PLAYER_RANK_REWARD reward) { playerAddRewardItemCallback(reward); });
     dialog->inputLayerCompleteCallBack([this] { playerRewardOnComplete(); });
     dialog->show();
 }
@@ -155,9 +157,12 @@ int GameResultLayer::countPicksLeft() const {
 }
 
 void GameResultLayer::grantRewards() {
+    // A flow that was resumed after the boxes has not been told what was in them.
+    for (int box = static_cast<int>(rewards_.size()); box < countPicksEarned(); ++box)
+        playerAddRewardItemCallback(PlayerRankManager::handleReward(heldRank_ + box));
+
     auto* game = GameManager::getInstance();
-    for (int rank = heldRank_; rank < PlayerRankManager::getInstance()->getmyRank(); ++rank) {
-        const PLAYER_RANK_REWARD reward = PlayerRankManager::handleReward(rank);
+    for (const PLAYER_RANK_REWARD& reward : std::exchange(rewards_, {})) {
         game->addDiamon(TrillionNumber(reward.diamonds));
         game->addUpgradeTicket(reward.tickets);
     }

@@ -7,6 +7,7 @@
 
 #include "framework/Prelude.h"
 #include "game/state/GameConstant.h"
+#include "game/state/tables/GoalTables.h"
 
 namespace dunmarrow {
 
@@ -37,6 +38,7 @@ private:
     void playerAddGachaCallback(GameConstant::HeroGacha pick);
     void playerAddGachaOnComplete();
     void playerGachaComplete() { createRewardDialog(); }
+    void playerAddRewardItemCallback(PLAYER_RANK_REWARD reward) { rewards_.push_back(reward); }
     void playerRewardOnComplete();
     void playerMoneyDialogOnComplete() { completeResult(); }
 
@@ -51,6 +53,8 @@ private:
     /// The saved rank, which stays as it is until the flow completes.
     int heldRank_ = 0;
     std::vector<GameConstant::HeroGacha> picks_;
+    /// One for each rank gained, from the held one up.
+    std::vector<PLAYER_RANK_REWARD> rewards_;
     Node* dialog_ = nullptr;
 };
 

@@ -24,11 +24,6 @@ constexpr int cellsInView = 4;
 constexpr float listHeight = 105;
 constexpr float cellScale = 0.8f;
 
-SmartText* addCentredText(SmartText* text, Node* panel, Vec2 anchor, float y) {
-    text->setTextHorizontalAlignment(HAlign::Center);
-    return place(text, panel, anchor, {panel->getWidth() / 2, y});
-}
-
 }  // namespace
 
 ResultGachaThreeChooseOneLayer* ResultGachaThreeChooseOneLayer::create(int picksLeft, GachaList picked) {

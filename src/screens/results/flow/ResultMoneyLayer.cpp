@@ -10,10 +10,8 @@ namespace {
 constexpr int hintCount = 9;
 constexpr float countSeconds = 0.5f;
 
-SmartText* addCentredText(const std::string& markup, Node* picture, float aboveMiddle) {
-    auto* text = makeText(markup, 24);
-    text->setTextHorizontalAlignment(HAlign::Center);
-    return place(text, picture, Anchor::Middle, picture->getContentSize().middle() + Vec2{0, aboveMiddle});
+SmartText* addParagraph(const std::string& markup, Node* picture, float aboveMiddle) {
+    return addCentredText(makeText(markup, 24), picture, Anchor::Middle, picture->getHeight() / 2 + aboveMiddle);
 }
 
 }  // namespace
@@ -25,11 +23,11 @@ ResultMoneyLayer* ResultMoneyLayer::create() {
 void ResultMoneyLayer::setup() {
     picture_ = placeSprite("select/result/dialog_hint.png", this, Anchor::Middle, {});
     picture_->setVisible(false);
-    coinText_ = addCentredText("", picture_, 103);
+    coinText_ = addParagraph("", picture_, 103);
     updateCoinText(0);
-    addCentredText(format("%s\n{tag=\"y\"}%s{/tag}", localized("RESULT_GAME_HINT_TITLE"),
-                          localized("RESULT_GAME_HINT", randomBelow(hintCount))),
-                   picture_, 0);
+    addParagraph(format("%s\n{tag=\"y\"}%s{/tag}", localized("RESULT_GAME_HINT_TITLE"),
+                        localized("RESULT_GAME_HINT", randomBelow(hintCount))),
+                 picture_, 0);
     okButton_ = addOkButton(picture_, 23, [this] { onClickCloseResult(); });
 }
 

@@ -1,5 +1,7 @@
 #include "screens/results/flow/ResultUi.h"
 
+#include "framework/widgets/SmartText.h"
+
 namespace dunmarrow {
 
 Button* addOkButton(Node* panel, float y, std::function<void()> onClick) {
@@ -10,6 +12,11 @@ Button* addOkButton(Node* panel, float y, std::function<void()> onClick) {
         onClick();
     });
     return button;
+}
+
+SmartText* addCentredText(SmartText* text, Node* panel, Vec2 anchor, float y) {
+    text->setTextHorizontalAlignment(HAlign::Center);
+    return place(text, panel, anchor, {panel->getWidth() / 2, y});
 }
 
 void dismiss(Node* panel, std::function<void()> next) {

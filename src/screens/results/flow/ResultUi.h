@@ -12,6 +12,8 @@ inline constexpr float dialogGapSeconds = 0.5f;
 
 /// An OK button that stands `y` above the middle of the panel's foot and takes one click.
 Button* addOkButton(Node* panel, float y, std::function<void()> onClick);
+/// Centres the text's lines, and the text across the panel.
+SmartText* addCentredText(SmartText* text, Node* panel, Vec2 anchor, float y);
 /// Shrinks the panel away and calls `next` after the gap.
 void dismiss(Node* panel, std::function<void()> next);
 /// Hides the node now and shows it after a while.

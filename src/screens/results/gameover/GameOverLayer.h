@@ -1,3 +1,4 @@
+/// Asks a player who has lost the last heart whether to continue. Each offer is a layer of its own.
 #pragma once
 
 #include <functional>
@@ -7,7 +8,6 @@
 
 namespace dunmarrow {
 
-/// Asks a player who has lost the last heart whether to continue. Each offer is a layer of its own.
 class GameOverLayer : public Layer {
 public:
     static GameOverLayer* create() { return make<GameOverLayer>(); }
@@ -28,7 +28,8 @@ private:
 
     std::function<void()> onContinue_;
     std::function<void()> onGameOver_;
-    VideoOffer offer_{{.startEvent = "movGameOver", .onGranted = [this] { getRewardHandle(); }}};
+    VideoOffer offer_{
+        {.onStarted = [] { VideoOffer::trackStart("movGameOver"); }, .onGranted = [this] { getRewardHandle(); }}};
 
     Node* cover_;
     Sprite* dialog_;

@@ -9,6 +9,10 @@
 
 namespace dunmarrow {
 
+void VideoOffer::trackStart(const char* event) {
+    Game::getInstance()->appsFlyerTrackEvent(event, true);
+}
+
 void VideoOffer::listen() {
     AdsManager::getInstance()->setAdsVideoListener(this);
 }
@@ -31,22 +35,27 @@ void VideoOffer::onAdsVideoReady() {
 
 void VideoOffer::onAdsVideoStarted() {
     if (terms_.pausesAudio) AudioManager::getInstance()->pauseAll();
-    Game::getInstance()->appsFlyerTrackEvent(terms_.startEvent, true);
+    notify(terms_.onStarted);
 }
 
 void VideoOffer::onAdsVideoClosed() {
-    AudioManager::getInstance()->resumeAll();
-    withdraw();
+    finish();
     getRewardHadle();
 }
 
 void VideoOffer::onAdsVideoFailed() {
     rewardAble_ = false;
-    onAdsVideoClosed();
+    finish();
+    notify(terms_.onFailed);
+}
+
+void VideoOffer::finish() {
+    AudioManager::getInstance()->resumeAll();
+    withdraw();
 }
 
 void VideoOffer::getRewardHadle() {
-    notify(std::exchange(rewardAble_, false) ? terms_.onGranted : terms_.onMissed);
+    notify(std::exchange(rewardAble_, false) ? terms_.onGranted : terms_.onCutShort);
 }
 
 }  // namespace dunmarrow

@@ -1,3 +1,5 @@
+/// A reward for watching a video. A screen keeps one as a member and hears how it goes; the offer deals with
+/// the ad service, and stops listening to it when the video is over or the screen is destroyed.
 #pragma once
 
 #include <functional>
@@ -6,20 +8,21 @@
 
 namespace dunmarrow {
 
-/// A reward for watching a video. A screen keeps one as a member and hears only the outcome; the offer deals with
-/// the ad service, and stops listening to it when the video is over or the screen is destroyed.
 class VideoOffer : public AdsVideoListener {
 public:
     struct Terms {
-        /// The attribution event that the video's start sends.
-        const char* startEvent = "";
         bool pausesAudio = true;
-        std::function<void()> onGranted = {};
-        /// The video failed, or was closed before it had earned the reward.
-        std::function<void()> onMissed = {};
         /// A video has been loaded.
         std::function<void()> onReady = {};
+        std::function<void()> onStarted = {};
+        std::function<void()> onGranted = {};
+        /// The video was closed before it had earned the reward.
+        std::function<void()> onCutShort = {};
+        std::function<void()> onFailed = {};
     };
+
+    /// Sends the attribution event that tells on which screen a video has started.
+    static void trackStart(const char* event);
 
     explicit VideoOffer(Terms terms) : terms_(std::move(terms)) {}
     VideoOffer(const VideoOffer&) = delete;
@@ -42,6 +45,7 @@ public:
     void onAdsVideoFailed() override;
 
 private:
+    void finish();
     /// Tells the screen what the video has earned.
     void getRewardHadle();
 

@@ -10,7 +10,9 @@ using VideoOfferTest = SceneTest;
 
 TEST_F(VideoOfferTest, GrantsOnlyForAVideoThatEarnedIt) {
     std::string outcomes;
-    VideoOffer offer({.onGranted = [&] { outcomes += "granted "; }, .onMissed = [&] { outcomes += "missed "; }});
+    VideoOffer offer({.onGranted = [&] { outcomes += "granted "; },
+                      .onCutShort = [&] { outcomes += "short "; },
+                      .onFailed = [&] { outcomes += "failed "; }});
     const auto play = [&](std::initializer_list<void (AdsVideoListener::*)()> events) {
         offer.listen();
         for (const auto event : events)
@@ -20,7 +22,7 @@ TEST_F(VideoOfferTest, GrantsOnlyForAVideoThatEarnedIt) {
           &AdsVideoListener::onAdsVideoClosed});
     play({&AdsVideoListener::onAdsVideoClosed});
     play({&AdsVideoListener::onAdsVideoReward, &AdsVideoListener::onAdsVideoFailed});
-    EXPECT_EQ(outcomes, "granted missed missed ");
+    EXPECT_EQ(outcomes, "granted short failed ");
 }
 
 TEST_F(VideoOfferTest, WithdrawsItselfButNotItsSuccessor) {
