@@ -91,9 +91,9 @@ protected:
 
 TEST_P(StoryInEachLanguage, EveryChapterShowsAllItsLinesInOrderWithinTheBand) {
     const std::pair<int, const char*> chapters[] = {
-        {3, "DEMON_STORY"},     {7, "KING_STORY"},     {11, "DEMON_STORY_02"}, {16, "KING_STORY_02"},
-        {28, "DEMON_STORY_03"}, {32, "KING_STORY_03"}, {47, "DEMON_STORY_04"}, {52, "KING_STORY_04"},
-        {70, "DEMON_STORY_05"}, {78, "KING_STORY_05"}, {81, "ENDING_STORY"},   {0, "OPEN_SCENE_TEXT"},
+        {0, "OPEN_SCENE_TEXT"}, {3, "DEMON_STORY"},     {7, "KING_STORY"},     {11, "DEMON_STORY_02"},
+        {16, "KING_STORY_02"},  {28, "DEMON_STORY_03"}, {32, "KING_STORY_03"}, {47, "DEMON_STORY_04"},
+        {52, "KING_STORY_04"},  {70, "DEMON_STORY_05"}, {78, "KING_STORY_05"}, {81, "ENDING_STORY"},
     };
     for (const auto& [stage, key] : chapters) {
         SCOPED_TRACE(key);
