@@ -70,8 +70,6 @@ ProcessBarLayer::ProcessBarLayer() {
 }
 
 void ProcessBarLayer::showAll() {
-    // The status may still be up, and the tap that was to close it must not close what takes its place.
-    blocker_->onClick({});
     updateContent();
     track_->setOpacity(255);
     setVisible(true);

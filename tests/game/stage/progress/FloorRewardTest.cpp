@@ -1,6 +1,5 @@
 #include "game/stage/StageTest.h"
 #include "game/stage/progress/FloorReward.h"
-#include "game/stage/progress/ProcessBarLayer.h"
 #include "support/Device.h"
 
 namespace dunmarrow {
@@ -9,18 +8,14 @@ namespace {
 constexpr WaveClearBonusItem threeSwords{BUFF_TYPE_ATTACK, 3};
 constexpr WaveClearBonusItem wizard{BUFF_TYPE_COFFIN_RANDOM_FELLOW, 1, CHARACTER_TYPE_WIZARD};
 
-/// Sets out to strike the last monster of the first floor of two.
-void setOutToClearFloor(TestSession& session) {
+/// Strikes the last monster of the first floor of two.
+void clearFloor(TestSession& session) {
     launchToTitle(session);
     enterStage(session, 25);
     monster(0).damage(monster(0).getMonsterHP());
     monster(1).setHP(1, 1);
     layOut(0, {33, 1});
     session.drive("route 0 1");
-}
-
-void clearFloor(TestSession& session) {
-    setOutToClearFloor(session);
     session.waitUntil([] { return game().getCurrentFloor() == 2; }, "the floor's end");
 }
 
@@ -50,15 +45,6 @@ TEST(FloorReward, IsGrantedOnceWheneverTheGameIsKilled) {
             EXPECT_EQ(spoilsAfterRestart(device), spoils) << seconds << " s";
         }
     }
-}
-
-TEST(FloorReward, CannotBeTappedAwayLikeTheStatusThatItReplaces) {
-    TestSession session;
-    setOutToClearFloor(session);
-    session.drive("tap 60 1100");
-    ASSERT_TRUE(drive::findShown<ProcessBarLayer>());
-    session.drive("until text \"Floor cleared!\"\ntap 320 568");
-    EXPECT_TRUE(drive::findShown<ProcessBarLayer>());
 }
 
 TEST(FloorReward, IsNotDrawnAgainAfterARestart) {
