@@ -1,10 +1,10 @@
 /// The budgets that hold on every screen, watched over long play.
-#include <algorithm>
 #include <set>
 
 #include "bench/Figures.h"
 #include "bench/MeasuredSession.h"
 #include "bench/Trials.h"
+#include "engine/core/Clock.h"
 
 namespace dunmarrow::bench {
 namespace {
@@ -41,12 +41,13 @@ constexpr auto everyMenu = R"(
 )";
 
 /// Drawing every frame would take hours, so a tour glances at the draw list ten times a second, and draws only when
-/// that shows a texture which the last drawn frame did not.
+/// that shows a texture which it has not drawn within the last minute or so.
 class Tour : public MeasuredSession {
 public:
     explicit Tour(const std::string& preparation) : MeasuredSession(preparation) {
         onStep([this] {
-            if (++steps_ % stepsPerGlance == 0) glance();
+            if (++steps_ % stepsPerMinute == 0) drawnLately_.clear();
+            if (steps_ % stepsPerGlance == 0) glance();
         });
     }
 
@@ -59,7 +60,8 @@ public:
     }
 
 private:
-    static constexpr int stepsPerGlance = 6;
+    static constexpr int stepsPerGlance = stepsPerSecond / 10;
+    static constexpr int stepsPerMinute = 60 * stepsPerSecond;
 
     void glance() {
         Engine::get().draw(list_, 1);
@@ -68,18 +70,16 @@ private:
             std::istringstream(follow("scene")) >> busiestScene_;
         }
 
-        std::set<TextureId> textures;
+        const std::size_t known = drawnLately_.size();
         for (const Batch& batch : list_.batches()) {
-            textures.insert(batch.texture);
+            drawnLately_.insert(batch.texture);
         }
-        if (std::ranges::includes(lastDrawn_, textures)) return;
-        lastDrawn_ = std::move(textures);
-        drawn_.measure([this] { drawFrame(); });
+        if (drawnLately_.size() > known) drawn_.measure([this] { drawFrame(); });
     }
 
     int steps_ = 0;
     DrawList list_;
-    std::set<TextureId> lastDrawn_;
+    std::set<TextureId> drawnLately_;
     Timings drawn_;
     std::size_t mostDrawCalls_ = 0;
     std::string busiestScene_;
