@@ -9,16 +9,7 @@ namespace dunmarrow {
 
 /// The visible sprites that show the frame of this name, less its ".png".
 inline int countShown(const std::string& picture) {
-    const SpriteFrame& wanted = pictures().frame(picture + ".png");
-    int count = 0;
-    drive::forEachShownNode([&](Node& node) {
-        const auto* sprite = dynamic_cast<Sprite*>(&node);
-        if (!sprite) return;
-        const SpriteFrame& shown = sprite->getSpriteFrame();
-        count += shown.texture.get() == wanted.texture.get() && shown.area.left == wanted.area.left &&
-                 shown.area.top == wanted.area.top;
-    });
-    return count;
+    return static_cast<int>(drive::shownSprites(picture + ".png").size());
 }
 
 }  // namespace dunmarrow

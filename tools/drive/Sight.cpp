@@ -105,6 +105,22 @@ bool showsText(const std::string& part) {
     });
 }
 
+std::vector<Sprite*> shownSprites(const std::string& picture) {
+    const SpriteFrame& wanted = pictures().frame(picture);
+    std::vector<Sprite*> sprites;
+    forEachShownNode([&](Node& node) {
+        auto* sprite = dynamic_cast<Sprite*>(&node);
+        if (!sprite) return;
+        const SpriteFrame& shown = sprite->getSpriteFrame();
+        if (shown.texture.get() == wanted.texture.get() && shown.area.left == wanted.area.left &&
+            shown.area.top == wanted.area.top) {
+            sprites.push_back(sprite);
+        }
+    });
+    sortAsRead(sprites);
+    return sprites;
+}
+
 bool isTappable(const Button& button) {
     const Vec2 middle = middleOf(button);
     return screenArea().contains(middle) && button.wouldTake(middle) && Engine::get().touches.reaches(button, middle);

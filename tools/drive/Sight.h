@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/graphics/Sprite.h"
 #include "engine/ui/Button.h"
 
 namespace dunmarrow::drive {
@@ -27,6 +28,9 @@ T* findShown() {
 std::vector<std::string> visibleTexts();
 /// A line break on the screen counts as a space.
 bool showsText(const std::string& part);
+
+/// The visible sprites that show the frame of this name, from the top, then from the left.
+std::vector<engine::Sprite*> shownSprites(const std::string& picture);
 
 /// Whether a tap on its middle would reach it.
 bool isTappable(const engine::Button& button);

@@ -1,4 +1,6 @@
 /// Prepared saves. They are written key by key, since the game's managers must not wake before the launch.
+#include <algorithm>
+
 #include "drive/Session.h"
 #include "engine/services/Store.h"
 #include "game/state/GameManager.h"
@@ -45,11 +47,28 @@ void storeChampion() {
     stored::save("GAME_ITEM_BUFF_ATTACK_KEY", GameManager::maxAtkItems);
 }
 
+/// A rich champion who lacks only the last level of every treasure, so that all texts show, with long figures.
+void storeCollector() {
+    storeChampion();
+    for (HeroGacha item : each(GACHA_TOTAL)) {
+        stored::save(stored::key("USER_GACHA_KEY", USER_GACHA_NAME_KEY[item]),
+                     std::max(1, totalGacha[item].maxCount - 1));
+    }
+    for (const EQUIP_DATA& kind : totalEquip) {
+        stored::save(stored::key("USER_EQUIP_KEY", USER_EQUIP_NAME_KEY[kind.id]), kind.maxCount);
+    }
+    for (const char* purse : {"GAME_DIAMON_KEY", "GAME_TICKET_KEY"}) {
+        stored::save(purse, 9876);
+    }
+    stored::save("GAME_COIN_KEY", TrillionNumber(987'654'321'000));
+}
+
 void profile(Session&, const Arguments& arguments) {
     const std::string& name = arguments[0];
     if (name == "graduate") return storeGraduate();
     if (name == "champion") return storeChampion();
-    throw Failure("there is no profile " + name + ", only graduate and champion");
+    if (name == "collector") return storeCollector();
+    throw Failure("there is no profile " + name + ", only graduate, champion and collector");
 }
 
 const CommandFamily profiles{{"profile", "NAME", When::BeforeLaunch, profile}};
