@@ -11,7 +11,7 @@ namespace dunmarrow {
 namespace {
 
 constexpr std::pair<const char*, Color> tagColors[] = {
-    {"y", Color::Yellow}, {"g", Color::Green}, {"o", Color::Orange}, {"r", Color::Red}};
+    {"y", Color::Yellow}, {"g", Color::Green}, {"o", Color::Orange}, {"r", textRed}};
 
 /// Stretches a one-pixel picture a screen and a half to every side of its parent's origin.
 template <class T>

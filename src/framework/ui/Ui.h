@@ -63,6 +63,9 @@ void shrinkOut(Node* node);
 /// Up by `height` in `seconds` and down again, for ever.
 ActionPtr bobAction(float seconds, float height);
 
+/// The red of texts. A pure one cannot be read on the slate of the panels.
+inline constexpr Color textRed{255, 122, 112};
+
 /// A plain bold label in the current language's font.
 Label* makeLabel(const std::string& text, float size, Color color = Color::White);
 /// The same for a text with colour tags, which are coloured as by `setTaggedText`.

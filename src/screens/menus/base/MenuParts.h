@@ -37,7 +37,7 @@ void showLevelUpState(Button* button, bool atMaximum, bool available);
 void onClickAndHold(SmartButton* button, const std::function<void()>& handler);
 /// Levels and counts are green until they reach their maximum.
 constexpr Color levelColor(bool atMaximum) {
-    return atMaximum ? Color::Red : Color::Green;
+    return atMaximum ? textRed : Color::Green;
 }
 
 /// A rich text in which "[diamond]" is the diamond icon, at most `iconLimit` times, and a newline breaks the line.

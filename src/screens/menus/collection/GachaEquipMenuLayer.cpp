@@ -28,6 +28,13 @@ std::vector<Id> listOwned(Id total, int (GameManager::*countOf)(Id) const) {
     return ids;
 }
 
+/// What a page says in place of an empty list.
+Label* addEmptyHint(Node* page, const std::string& key) {
+    constexpr Color lilac{190, 180, 230};
+    Label* hint = fitInto(makeLabel(localized(key), 24, lilac), {tallList.width, 150});
+    return place(hint, page, Anchor::Middle, page->getContentSize().middle());
+}
+
 }  // namespace
 
 /// What the rows of the two lists have in common.
@@ -133,6 +140,7 @@ Node* GachaEquipMenuLayer::addPage() {
 void GachaEquipMenuLayer::setupGacha() {
     gachaPage_ = addPage();
     gachaPage_->setVisible(false);
+    gachaHint_ = addEmptyHint(gachaPage_, "COLLECTION_NO_GACHA_TEXT");
     createGachaTableView();
 }
 
@@ -147,6 +155,7 @@ void GachaEquipMenuLayer::createGachaTableView() {
 void GachaEquipMenuLayer::setupEquip() {
     equipPage_ = addPage();
     keys_ = place(make<TreasureKeyRow>(), equipPage_, Anchor::TopLeft, figureLineCorner(equipPage_));
+    equipHint_ = addEmptyHint(equipPage_, "COLLECTION_NO_EQUIP_TEXT");
     createEquipTableView();
 }
 
@@ -198,12 +207,14 @@ std::vector<HeroEquip> GachaEquipMenuLayer::getEquipMenuData() {
 void GachaEquipMenuLayer::refreshGacha() {
     gachaItems_ = getGachaMenuData();
     gachaList_->showRows(gachaItems_.size());
+    gachaHint_->setVisible(gachaItems_.empty());
 }
 
 void GachaEquipMenuLayer::refreshEquip() {
     keys_->refresh();
     equipment_ = getEquipMenuData();
     equipList_->showRows(equipment_.size());
+    equipHint_->setVisible(equipment_.empty());
 }
 
 void GachaEquipMenuLayer::onClickAddGacha_cheat(HeroGacha item) {

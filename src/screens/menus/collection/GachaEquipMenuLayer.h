@@ -44,6 +44,8 @@ private:
 
     Node* equipPage_ = nullptr;
     Node* gachaPage_ = nullptr;
+    Label* equipHint_ = nullptr;
+    Label* gachaHint_ = nullptr;
     TreasureKeyRow* keys_ = nullptr;
     std::vector<GameConstant::HeroEquip> equipment_;
     std::vector<GameConstant::HeroGacha> gachaItems_;

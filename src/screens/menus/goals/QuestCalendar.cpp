@@ -54,7 +54,7 @@ QuestCalendar::AreaButton QuestCalendar::addBlock(Node* page, const DAY_QUEST& d
     const auto addBox = [&](Sprite* face) {
         const Vec2 top{button->getWidth() / 2, button->getHeight() + raisedBox};
         Sprite* box = placeSprite(boxPicture(day), face, Anchor::MiddleTop, top);
-        return AreaBox{box, placeSprite("icon_notice.png", box, Anchor::BottomLeft, {48, 38})};
+        return AreaBox{box, placeSprite("icon_notice.png", box, Anchor::BottomLeft, {40, 40})};
     };
     return {day.area, day.group - 1, button, addBox(button->getNormalSprite()), addBox(button->getPressedSprite())};
 }

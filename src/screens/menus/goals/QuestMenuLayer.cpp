@@ -12,7 +12,7 @@ namespace dunmarrow {
 class QuestRow : public MenuRow {
 public:
     static constexpr auto picture = "quest/quest_list.png";
-    static constexpr float gap = 23;
+    static constexpr float gap = 13;
 
     QuestRow() : MenuRow(picture) {
         const auto [width, height] = getContentSize();
@@ -48,7 +48,7 @@ void QuestMenuLayer::setup() {
     quests_ = QuestManager::getInstance();
     quests_->loadQuestData();
 
-    place(makeLabel(localized("QUEST_TITLE_TEXT"), 23), getBG(), Anchor::TopLeft, {23, getBG()->getHeight() - 24});
+    place(makeLabel(localized("QUEST_TITLE_TEXT"), 23), getBG(), Anchor::TopLeft, {38, getBG()->getHeight() - 30});
     buildDayPanel();
     setupHeaderBoxList();
     if (Game::getInstance()->isCheat()) buildCheatPanel();

@@ -24,7 +24,7 @@ std::string title(int index) {
 }
 
 std::string titleWithPercent(int part, float fraction) {
-    return format("%s(%u%%)", title(FirstPartTitle + part), static_cast<unsigned>(fraction * 100));
+    return format("%s (%u%%)", title(FirstPartTitle + part), static_cast<unsigned>(fraction * 100));
 }
 
 }  // namespace
@@ -124,7 +124,7 @@ void PartyInformationLayer::refreshParts() {
     const AttackParts attack = game_->getAttackParts(type_);
     const int swords = game_->getTotalAtkItem();
     const std::string count = std::to_string(swords);
-    const std::string swordsHeld = format("(%s:%s)", localized("PARTY_UI_TEXT_GET_UNIT"),
+    const std::string swordsHeld = format("(%s:%s)  ", localized("PARTY_UI_TEXT_GET_UNIT"),
                                           swords >= GameManager::maxAtkItems ? tagged("y", count) : count);
     show(total_, attack.total);
     show(base_, attack.base);

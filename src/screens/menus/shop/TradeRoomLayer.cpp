@@ -74,7 +74,7 @@ float TradeRoomLayer::roomScale() {
 
 void TradeRoomLayer::buildRoom(Node* background) {
     const Size size{Game::SCREEN_SIZE.x, 352 * roomScale()};
-    boxArea_ = place(make<Node>(), background, Anchor::MiddleBottom, {background->getWidth() / 2, 276});
+    boxArea_ = place(make<Node>(), background, Anchor::MiddleBottom, {background->getWidth() / 2, background->getHeight() / 2});
     boxArea_->setContentSize(size);
 
     diamonds_ = place(make<DiamondCounter>(), this, Anchor::BottomLeft, {15 - size.width / 2, size.height + 15});
@@ -88,7 +88,7 @@ void TradeRoomLayer::clearRoom() {
 }
 
 void TradeRoomLayer::buildDialog(Node* background) {
-    dialog_ = placeSprite("dialog.png", background, Anchor::MiddleBottom, {background->getWidth() / 2, 16});
+    dialog_ = placeSprite("dialog.png", background, Anchor::MiddleBottom, {background->getWidth() / 2, 36});
     message_ = nullptr;
     setMessage(localized("TRADE_ROOM_INIT_TEXT"));
     oneDrawButton_ = addDrawButton(1, 108, "TRADE_ROOM_INIT_DIAMOND_ONE_TEXT");
@@ -115,7 +115,7 @@ void TradeRoomLayer::playInitAnimate() {
     clearRoom();
 
     // The hero looks in from below, cut off by a black band.
-    placeSprite("char/00_back.png", boxArea_, Anchor::MiddleBottom, {width / 2 + 4, -doorstep}, 400);
+    placeSprite("char/00_back.png", boxArea_, Anchor::MiddleBottom, {width / 2 + 4, -doorstep / 2}, 400);
     auto* band = place(make<DrawNode>(), boxArea_, Anchor::BottomLeft, {0, -doorstep}, 401);
     band->drawRect({{}, {width, doorstep}}, Color::Black, 1, Color::Black);
 

@@ -181,7 +181,7 @@ void BoxRoomLayer::refreshBoxRoom() {
     }
     const int limit = BoxRoomVisit::maxKeyBoxCount;
     limitCounter_->setString(format("{tag=\"color\"}%d/%d{/tag}", visit_.keyBoxOpenCount, limit));
-    limitCounter_->setTextColor("color", visit_.keyBoxOpenCount == limit ? Color::Red : Color::Yellow);
+    limitCounter_->setTextColor("color", visit_.keyBoxOpenCount == limit ? textRed : Color::Yellow);
 }
 
 // ---- Opening boxes

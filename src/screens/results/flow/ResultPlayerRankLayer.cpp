@@ -101,6 +101,7 @@ void ResultPlayerRankLayer::startPlayerRankAnimation() {
 
 void ResultPlayerRankLayer::showFirstTimeExpGuideDialog(std::function<void()> onClosed) {
     auto* guide = placeSprite("dialog.png", this, Anchor::Middle, {});
+    addBackdrop(guide, backdropOpacity, -1);
     place(makeText(localized("RSSULT_FIRST_TIME_EXP_TIPS"), 20), guide, Anchor::MiddleTop,
           {guide->getWidth() / 2, guide->getHeight() - 22});
     addOkButton(guide, 25, [guide, onClosed = std::move(onClosed)] { dismiss(guide, onClosed); });

@@ -73,7 +73,7 @@ void DailyLoginBonus::setup() {
     panel_->setScale(0);
     const float middle = panel_->getWidth() / 2;
     setupTrack();
-    dayLabel_ = place(makeLabel("", textSize), panel_, Anchor::MiddleBottom, {middle, 158});
+    dayLabel_ = place(makeLabel("", textSize), panel_, Anchor::MiddleBottom, {middle, 150});
     okButton_ = place(makeButton("select/result/btn_ok", [this] { LoginBonusFinish(); }), panel_, Anchor::MiddleBottom,
                       {middle, 25});
     okButton_->setVisible(false);
@@ -84,14 +84,14 @@ void DailyLoginBonus::setup() {
 }
 
 void DailyLoginBonus::setupTrack() {
-    const Vec2 foot{panel_->getWidth() / 2 + 13, 210};
+    const Vec2 foot{panel_->getWidth() / 2, 203};
     barBackground_ = placeSprite("login/login_bar_bg.png", panel_, Anchor::MiddleBottom, foot);
     bar_ = place(ProgressTimer::fromFrame("login/login_bar.png"), panel_, Anchor::MiddleBottom, foot);
 
     Vec2 position = foot + Vec2{-barBackground_->getWidth() / 2, bar_->getHeight() / 2};
     for (int day = 0; day < cycleDays; ++day, position.x += daySpacing) {
         dayMarkers_[day] = placeSprite("login/login_day_end.png", panel_, Anchor::Middle, position);
-        rewardBoxes_[day] = placeSprite("box_00.png", panel_, Anchor::MiddleBottom, position);
+        rewardBoxes_[day] = placeSprite("box_00.png", panel_, Anchor::MiddleBottom, position + Vec2{0, 10});
     }
 }
 
@@ -126,7 +126,7 @@ void DailyLoginBonus::updateRewardContent() {
     const LoginBonus& today = totalLoginBonus[dayIndex_];
     dayLabel_->setString(format(localized("TEXT_LOGIN_BONUS_DAY"), today.day));
     discard(rewardText_);
-    rewardText_ = place(makeRewardText(today), panel_, Anchor::MiddleBottom, {panel_->getWidth() / 2, 98});
+    rewardText_ = place(makeRewardText(today), panel_, Anchor::MiddleBottom, {panel_->getWidth() / 2, 106});
 }
 
 void DailyLoginBonus::showReward() {
