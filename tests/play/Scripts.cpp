@@ -4,9 +4,13 @@
 ///     #= TEXT     the command above printed a line that is TEXT
 ///     #~ TEXT     it printed TEXT somewhere
 ///     #! TEXT     it printed TEXT nowhere
-/// and a line "#restart" ends the game's process and goes on in a new one, an hour later, on the same saved game.
+/// and a line "#restart" ends the game's process and goes on in a new one, an hour later, on the same saved game;
+/// "#reinstall" does so without the saved game.
+///
+/// The script in tour/ is run once for each language and shape of screen, and its pictures are kept for a look.
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include <gmock/gmock.h>
 
@@ -22,17 +26,31 @@ struct Line {
     int number;
     std::string text;
 };
-using Life = std::vector<Line>;
+struct Life {
+    bool reinstalled = true;
+    std::vector<Line> lines;
+};
+
+struct Tourist {
+    const char* name;
+    const char* locale;
+    Size screen;
+};
+constexpr Size phone{640, 1136};
+constexpr Tourist tourists[]{
+    {"English", "en_US", phone},           {"Japanese", "ja_JP", phone},   {"TraditionalChinese", "zh_TW", phone},
+    {"SimplifiedChinese", "zh_CN", phone}, {"Tall", "en_US", {640, 1400}}, {"Wide", "en_US", {768, 1024}},
+};
 
 std::vector<Life> readLives(const fs::path& file) {
     std::vector<Life> lives(1);
     std::istringstream script(readFile(file));
     std::string text;
     for (int number = 1; std::getline(script, text); ++number) {
-        if (text == "#restart") {
-            lives.emplace_back();
+        if (text == "#restart" || text == "#reinstall") {
+            lives.push_back({text == "#reinstall", {}});
         } else {
-            lives.back().push_back({number, text});
+            lives.back().lines.push_back({number, text});
         }
     }
     return lives;
@@ -55,16 +73,20 @@ public:
     explicit Script(fs::path file) : file_(std::move(file)) {}
 
     void TestBody() override {
-        Device device;
+        std::optional<Device> device;
         for (const Life& life : readLives(file_)) {
-            if (!HasFailure()) device.live([&](TestSession& session) { play(life, session); });
+            if (HasFailure()) return;
+            if (life.reinstalled) prepare(device.emplace().settings);
+            device->live([&](TestSession& session) { play(life, session); });
         }
     }
 
 private:
+    virtual void prepare(drive::Settings&) const {}
+
     void play(const Life& life, TestSession& session) const {
         std::string printed;
-        for (const auto& [number, text] : life) {
+        for (const auto& [number, text] : life.lines) {
             const testing::ScopedTrace trace(file_.c_str(), number, text);
             if (text.empty() || text.starts_with('#')) {
                 checkRemark(text, printed);
@@ -75,6 +97,27 @@ private:
     }
 
     fs::path file_;
+};
+
+class Tour : public Script {
+public:
+    static constexpr auto script = DUNMARROW_SCRIPTS "/tour/every-screen.drive";
+
+    explicit Tour(const Tourist& tourist) : Script(script), tourist_(tourist) {}
+
+private:
+    void SetUp() override {
+        const fs::path album = fs::path(DUNMARROW_TOUR_PICTURES) / tourist_.name;
+        fs::create_directories(album);
+        fs::current_path(album);
+    }
+
+    void prepare(drive::Settings& settings) const override {
+        settings.locale = tourist_.locale;
+        settings.screen = tourist_.screen;
+    }
+
+    const Tourist& tourist_;
 };
 
 void registerScripts(const char* suite, const fs::path& folder) {
@@ -92,6 +135,10 @@ void registerScripts(const char* suite, const fs::path& folder) {
 const bool registered = [] {
     registerScripts("Script", DUNMARROW_SCRIPTS);
     registerScripts("ScriptSoak", DUNMARROW_SCRIPTS "/soak");
+    for (const Tourist& tourist : tourists) {
+        testing::RegisterTest("TourSoak", tourist.name, nullptr, nullptr, Tour::script, 1,
+                              [&tourist]() -> testing::Test* { return new Tour(tourist); });
+    }
     return true;
 }();
 
