@@ -34,9 +34,9 @@ struct Life {
 struct Tourist {
     const char* name;
     const char* locale;
-    Size screen;
+    engine::Size screen;
 };
-constexpr Size phone{640, 1136};
+constexpr engine::Size phone{640, 1136};
 constexpr Tourist tourists[]{
     {"English", "en_US", phone},           {"Japanese", "ja_JP", phone},   {"TraditionalChinese", "zh_TW", phone},
     {"SimplifiedChinese", "zh_CN", phone}, {"Tall", "en_US", {640, 1400}}, {"Wide", "en_US", {768, 1024}},

@@ -101,12 +101,14 @@ void Monster::updateLabelPoistion() {
 }
 
 void Monster::placeGauge(Vec2 foot) {
-    gauge_->setPosition(foot + footOffset);
-    bar_->setPosition(foot + footOffset);
+    // Low enough for the count-down, which stands on it, to leave the face free.
+    constexpr Vec2 lift{0, 12};
+    gauge_->setPosition(foot + lift);
+    bar_->setPosition(foot + lift);
 }
 
 void Monster::placeCountDown(Vec2 foot) {
-    constexpr float baseline = 30;
+    constexpr float baseline = 18;
     const float width = getMonsterContainsize().width;
     digits_->setPosition(foot + Vec2{width / 2 - 7, baseline});
 

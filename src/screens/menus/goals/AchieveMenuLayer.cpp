@@ -44,8 +44,8 @@ public:
         cleared_ = place(makeLabel(localized("CLEAR_TEXT"), 22, Color::Yellow), frame_, Anchor::MiddleRight,
                          {width - 20, height / 2});
         claim_ = place(makeRewardButton(), frame_, Anchor::MiddleRight, {width - 11, height / 2});
-        notice_ =
-            placeSprite("icon_notice.png", claim_, Anchor::TopRight, {claim_->getWidth() + 10, claim_->getHeight() + 22});
+        notice_ = placeSprite("icon_notice.png", claim_, Anchor::TopRight,
+                              {claim_->getWidth() + 10, claim_->getHeight() + 22});
         progress_ = place(makeText("", 19), frame_, Anchor::BottomRight, {claim_->getBoundingBox().left() - 5, 8});
     }
 

@@ -74,7 +74,8 @@ float TradeRoomLayer::roomScale() {
 
 void TradeRoomLayer::buildRoom(Node* background) {
     const Size size{Game::SCREEN_SIZE.x, 352 * roomScale()};
-    boxArea_ = place(make<Node>(), background, Anchor::MiddleBottom, {background->getWidth() / 2, background->getHeight() / 2});
+    boxArea_ = place(make<Node>(), background, Anchor::MiddleBottom,
+                     {background->getWidth() / 2, background->getHeight() / 2});
     boxArea_->setContentSize(size);
 
     diamonds_ = place(make<DiamondCounter>(), this, Anchor::BottomLeft, {15 - size.width / 2, size.height + 15});

@@ -51,7 +51,7 @@ void BoxRoomLayer::setup(bool restore) {
 }
 
 void BoxRoomLayer::addRoom() {
-    room_ = placeSprite("bonus/bg_boxroom.png", this, Anchor::Middle, {});
+    room_ = placeScenery("bonus/bg_boxroom.png", this, Anchor::Middle, {});
     const auto [width, height] = room_->getContentSize();
 
     limitFrame_ = placeSprite("bonus/dialog_limitedtext.png", room_, Anchor::MiddleBottom, {width / 2, height + 14});
