@@ -3,6 +3,8 @@
 
 namespace dunmarrow::bench {
 
+/// Without the game and without a budget: for comparing one change to the engine with another.
+void engineAlone();
 /// The real program in real time: its launch, and what it does while minimised.
 void launchAndMinimise();
 /// Ten rows, on which thirty fellows walk and fight.

@@ -20,8 +20,8 @@ struct Trial {
 };
 
 constexpr Trial trials[]{
-    {"launch", launchAndMinimise}, {"busy-board", busyBoard},    {"new-player", newPlayer},
-    {"whole-game", wholeGame},     {"installed", installedSize},
+    {"engine", engineAlone},   {"launch", launchAndMinimise}, {"busy-board", busyBoard},
+    {"new-player", newPlayer}, {"whole-game", wholeGame},     {"installed", installedSize},
 };
 
 bool passes(const Trial& trial) {
