@@ -20,6 +20,8 @@ Engine::Engine(const Host& host)
       fonts(host.fonts) {
     assert(!instance);
     instance = this;
+    // As the first timer, so that a timer which an action adds waits for the next step like any other.
+    scheduler.schedule(this, "actions", 0, [this](float seconds) { actions.advance(seconds); });
 }
 
 Engine::~Engine() {
@@ -47,7 +49,6 @@ bool Engine::launch(Application& application) {
 
 void Engine::step() {
     if (!director.isAnimating()) return;
-    actions.advance(stepSeconds);
     scheduler.advance(stepSeconds);
     audio.advance(stepSeconds);
     director.advance(stepSeconds);

@@ -20,6 +20,12 @@ TEST_F(Actions, ALongTickNeitherSkipsNorRepeatsAStep) {
     scene->run(repeatForever(sequence(delay(2), note("y"))));
     engine.actions.advance(5);
     EXPECT_EQ(trace, "xxxyy");
+
+    // A float rounds this sum down.
+    scene->stopAllActions();
+    scene->run(sequence(delay(86400), delay(0.05f), note("z")));
+    engine.actions.advance(90000);
+    EXPECT_EQ(trace, "xxxyyz");
 }
 
 TEST_F(Actions, EqualTimesEndInOneTickInTheOrderStarted) {
@@ -111,6 +117,12 @@ TEST_F(Actions, TimersMayCancelThemselvesAndNewOnesWaitATick) {
     director().replaceScene(make<Scene>());
     wait(2 * stepSeconds);
     EXPECT_EQ(trace, "a12bb");
+}
+
+TEST_F(Actions, ATimerThatAnActionAddsWaitsATickToo) {
+    scene->run(call([&] { scene->schedule("tick", 0, [&](float) { trace += "t"; }); }));
+    wait(2 * stepSeconds);
+    EXPECT_EQ(trace, "t");
 }
 
 }  // namespace

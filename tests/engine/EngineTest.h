@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -65,7 +66,7 @@ struct PaperHost final : System, Graphics, Fonts, AudioDevice, StoreFile, HttpTr
 
     void send(HttpRequest request, std::function<void(HttpResponse)> done) override {
         requests.push_back(request);
-        done(reply.value_or(HttpResponse{200, request.url}));
+        std::thread([&, done = std::move(done)] { done(reply.value_or(HttpResponse{200, request.url})); }).join();
     }
 
     std::string folder;

@@ -37,6 +37,15 @@ TEST_F(Scenes, AFadeCallsTheHooksInOrderAndDeliversNoTouch) {
     EXPECT_EQ(old.get(), nullptr);
 }
 
+TEST_F(Scenes, OnceAChangeIsAskedForNeitherAHeldNorANewTouchClicks) {
+    addButton("click", {100, 100});
+    engine.touches.press({100, 100});
+    director().replaceScene(make<Scene>(), 0.3f);
+    engine.touches.release({100, 100});
+    tap({100, 100});
+    EXPECT_EQ(trace, "");
+}
+
 TEST_F(Scenes, APushPausesTheCoveredSceneAndThePopEntersItAgain) {
     Scene* covered = make<TellingScene>(trace, "a");
     covered->run(sequence(delay(0.5f), note("due")));

@@ -56,6 +56,16 @@ TEST_F(Services, ADownloadIsAnsweredLaterAndOnlyWhileItsDownloaderLives) {
     EXPECT_EQ(trace, "kept");
 }
 
+TEST_F(Services, WhatAReplyHandlerHoldsIsLetGoOnTheMainThreadAlone) {
+    struct Witness {
+        std::thread::id home = std::this_thread::get_id();
+        ~Witness() { EXPECT_EQ(std::this_thread::get_id(), home); }
+    };
+    sendHttp({.url = "reply"}, [this, held = Witness()](const HttpResponse& response) { trace += response.body; });
+    engine.step();
+    EXPECT_EQ(trace, "reply");
+}
+
 TEST_F(Services, TheLocaleGivesLanguageAndCountry) {
     const std::tuple<const char*, Language, const char*> cases[] = {
         {"C.UTF-8", LanguageEnglish, ""},

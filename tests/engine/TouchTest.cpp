@@ -30,6 +30,7 @@ TEST_F(Touches, OnlyAnEnabledShownButtonWithASizeSwallows) {
         {[](Button* button) { button->setContentSize({}); }, true},
         {[](Button* button) { button->setEnabled(false); }, false},
         {[](Button* button) { button->setScale(0); }, false},
+        {[](Button* button) { button->setPosition({}), button->setScale(6); }, true},
         {[](Button* button) { button->getParent()->setVisible(false); }, false},
     };
     addButton("through", spot);
@@ -60,6 +61,24 @@ TEST_F(Touches, APressSurvivesReloadsAndBlockersButNotBeingDisabled) {
     EXPECT_EQ(trace, "new");
 }
 
+TEST_F(Touches, EveryPressEndsOrIsCancelledOnceAndTheClickComesLast) {
+    Button* button = addButton("!", spot);
+    button->onTouch([&](TouchEvent event) { trace += "bmec"[static_cast<int>(event)]; });
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[] {}, "be!"},
+        {[&] { engine.touches.cancel(); }, "bc"},
+        {[&] { button->setEnabled(false), button->setEnabled(true); }, "bc"},
+        {[&] { button->removeFromParent(); }, "bc"},
+    };
+    for (const auto& [meanwhile, events] : cases) {
+        trace.clear();
+        engine.touches.press(spot);
+        meanwhile();
+        engine.touches.release(spot);
+        EXPECT_EQ(trace, events);
+    }
+}
+
 TEST_F(Touches, AHandlerMayReplaceItselfAndRemoveItsButton) {
     const Weak<Button> button = addButton("", spot);
     engine.step();
@@ -82,6 +101,11 @@ TEST_F(Touches, ASliderFollowsTheFingerAndReportsAReleaseAnywhere) {
     engine.touches.release({600, 900});
     EXPECT_EQ(slider->getPercent(), 53);
     EXPECT_EQ(events, (std::vector{SliderEvent::KnobDown, SliderEvent::PercentChanged, SliderEvent::KnobUp}));
+
+    engine.touches.press({103, 100});
+    slider->setEnabled(false);
+    engine.touches.move({140, 100});
+    EXPECT_EQ(slider->getPercent(), 53);
 }
 
 TEST_F(Touches, APageViewTurnsBeforeItsFirstDrawAndSnapsAfterADrag) {
@@ -96,8 +120,20 @@ TEST_F(Touches, APageViewTurnsBeforeItsFirstDrawAndSnapsAfterADrag) {
     wait(0.5f);
     engine.touches.release({150, 100});
     wait(1);
+    engine.touches.wheel({150, 100}, 0);  // A sideways turn.
+    wait(1);
     EXPECT_EQ(pages->getOffset(), 200);
     EXPECT_EQ(trace, "..");
+}
+
+TEST_F(Touches, AGlideStopsAtTheEndOfContentThatShrinksUnderIt) {
+    ScrollView* view = add(make<ScrollView>(Size{200, 200}));
+    view->setInnerContainerSize({200, 2000});
+    view->scrollToOffset(1500, 1);
+    wait(0.1f);
+    view->setInnerContainerSize({200, 500});
+    wait(1);
+    EXPECT_EQ(view->getOffset(), 300);
 }
 
 /// Ten rows of 40 in a view of 100 x 100, each a button that tells its row.

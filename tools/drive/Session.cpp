@@ -61,6 +61,7 @@ void Session::runScript(std::istream& script, const std::string& name) {
             throw Failure(name + ':' + std::to_string(number) + ": " + line + ": " + failure.what());
         }
     }
+    if (script.bad()) throw Failure("cannot read " + name);
 }
 
 void Session::launch() {

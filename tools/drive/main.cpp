@@ -8,12 +8,15 @@
 using namespace dunmarrow;
 
 int main(int argc, char** argv) {
+    constexpr std::int64_t endOfYear9999 = 253'402'300'799;
     drive::Settings settings;
     settings.ownsProcess = true;
     std::string scriptFile;
     const auto addOptions = [&](CLI::App& parser) {
         parser.add_option("--seed", settings.seed, "The seed of all chance (1)")->type_name("N");
-        parser.add_option("--time", settings.time, "The wall clock at the start (now)")->type_name("EPOCH");
+        parser.add_option("--time", settings.time, "The wall clock at the start (now)")
+            ->type_name("EPOCH")
+            ->check(CLI::Range(std::int64_t{0}, endOfYear9999).description(""));
         parser.add_option("SCRIPT", scriptFile, "One command a line (standard input)")->type_name("");
         parser.footer("Commands:\n" + drive::listCommands());
     };

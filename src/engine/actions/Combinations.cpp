@@ -43,6 +43,8 @@ public:
     }
 
     void seek(double time, const bool& cancelled) override {
+        // The steps' times may add up to a hair more than the rounded whole, and the last ones must still be played.
+        if (time >= getDuration()) time = INFINITY;
         while (!cancelled && static_cast<double>(stepsDone_) < rounds_ * static_cast<double>(steps_.size())) {
             if (!current_) {
                 current_ = steps_[stepsDone_ % steps_.size()];

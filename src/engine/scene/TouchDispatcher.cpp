@@ -64,7 +64,7 @@ void TouchDispatcher::deliver(const std::vector<Claim>& claims,
 }
 
 void TouchDispatcher::wheel(Vec2 point, float distance) {
-    if (down_) return;
+    if (down_ || distance == 0) return;
     for (Node* node = widgetAt(point); node; node = node->getParent()) {
         if (auto* view = dynamic_cast<ScrollView*>(node); view && view->isTouchEnabled()) {
             view->scrollByWheel(distance);

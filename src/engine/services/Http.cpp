@@ -5,10 +5,11 @@
 namespace engine {
 
 void sendHttp(HttpRequest request, std::function<void(const HttpResponse&)> onReply) {
-    auto post = scheduler().mailbox();
-    Engine::get().host.http.send(std::move(request), [post, onReply = std::move(onReply)](HttpResponse response) {
-        post([onReply, response = std::move(response)] { notify(onReply, response); });
-    });
+    // The handler may hold nodes, so the other thread only passes it along and neither copies nor destroys it.
+    auto passOn = [post = scheduler().mailbox(), onReply = std::move(onReply)](HttpResponse response) mutable {
+        post([onReply = std::move(onReply), response = std::move(response)] { notify(onReply, response); });
+    };
+    Engine::get().host.http.send(std::move(request), std::move(passOn));
 }
 
 void Downloader::download(const std::string& url, const std::string& task) {

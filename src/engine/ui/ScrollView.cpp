@@ -68,8 +68,9 @@ void ScrollView::jumpToOffset(float offset) {
 
 void ScrollView::scrollToOffset(float offset, float seconds) {
     stopGliding();
-    const auto glide =
-        countFloat(seconds, offset_, std::clamp(offset, 0.0f, getMaxOffset()), [this](float at) { setOffset(at); });
+    // The content may shrink on the way.
+    const auto follow = [this](float at) { setOffset(std::min(at, std::max(offset_, getMaxOffset()))); };
+    const auto glide = countFloat(seconds, offset_, std::clamp(offset, 0.0f, getMaxOffset()), follow);
     inner_->run(sequence(easeExponentialOut(glide), call([this] { notify(onScroll_, ScrollEvent::AutoScrollEnded); })));
 }
 

@@ -33,6 +33,7 @@ void Slider::touchBegan(const Touch& touch) {
 }
 
 void Slider::touchMoved(const Touch& touch) {
+    if (!isEnabled() || !isTouchEnabled()) return;
     const int before = percent_;
     const float percent = convertToNodeSpace(touch.location).x / getWidth() * 100;
     if (std::isfinite(percent)) setPercent(static_cast<int>(std::lround(percent)));

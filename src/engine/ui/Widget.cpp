@@ -58,11 +58,7 @@ void Widget::touchBegan(const Touch&) {
 void Widget::touchMoved(const Touch& touch) {
     const bool scrolling = scroller_ && scroller_->drag(touch);
     if (!held_) return;
-    if (scrolling) {
-        dropPress();
-        notify(onTouch_, TouchEvent::Cancelled);
-        return;
-    }
+    if (scrolling) return dropPress();
     setState(hitTest(touch.location) ? State::Pressed : State::Normal);
     notify(onTouch_, TouchEvent::Moved);
 }
@@ -70,10 +66,11 @@ void Widget::touchMoved(const Touch& touch) {
 void Widget::touchEnded(const Touch& touch, bool cancelled) {
     if (ScrollView* scroller = std::exchange(scroller_, nullptr)) scroller->endDrag();
     if (!held_) return;
-    const bool clicks = !cancelled && isShown() && hitTest(touch.location);
-    dropPress();
-    notify(onTouch_, clicks ? TouchEvent::Ended : TouchEvent::Cancelled);
-    if (clicks) notify(onClick_);
+    if (cancelled || !isShown() || !hitTest(touch.location)) return dropPress();
+    held_ = false;
+    setState(State::Normal);
+    notify(onTouch_, TouchEvent::Ended);
+    notify(onClick_);
 }
 
 ScrollView* Widget::findScroller() {
@@ -84,8 +81,9 @@ ScrollView* Widget::findScroller() {
 }
 
 void Widget::dropPress() {
-    held_ = false;
+    const bool wasHeld = std::exchange(held_, false);
     setState(enabled_ ? State::Normal : State::Disabled);
+    if (wasHeld) notify(onTouch_, TouchEvent::Cancelled);
 }
 
 void Widget::setState(State state) {

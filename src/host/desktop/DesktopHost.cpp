@@ -3,15 +3,35 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <sstream>
 
 #include <SDL.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include "host/desktop/Notice.h"
 #include "host/desktop/Owned.h"
 
 namespace dunmarrow::desktop {
+namespace {
+
+void printLine(const std::string& tag, const std::string& line) {
+    std::fprintf(stderr, "%s: %s\n", tag.c_str(), line.c_str());
+}
+
+/// SDL starts xdg-open for a link, and reports success even where there is no such program.
+bool hasLinkOpener() {
+    const char* path = std::getenv("PATH");
+    std::istringstream folders(path ? path : "/usr/bin");
+    for (std::string folder; std::getline(folders, folder, ':');) {
+        if (access((folder + "/xdg-open").c_str(), X_OK) == 0) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 DesktopHost::DesktopHost(const Options& options)
     : package_(findPackage()), data_(options.dataFolder), store_(data_.path()), screen_(options.screen) {
@@ -22,7 +42,7 @@ DesktopHost::DesktopHost(const Options& options)
 
 DesktopHost::~DesktopHost() {
     for (const StoreTrouble& untold : store_.takeTroubles()) {
-        DesktopHost::log("dunmarrow", untold.detail);
+        printLine("dunmarrow", untold.detail);
     }
 }
 
@@ -32,7 +52,7 @@ engine::Host DesktopHost::with(engine::AudioDevice& audio, engine::StoreFile& st
 
 void DesktopHost::tellOfStoreTroubles() {
     for (const auto& [kind, detail] : store_.takeTroubles()) {
-        log("dunmarrow", detail);
+        printLine("dunmarrow", detail);
         showNotice(kind == StoreTrouble::SetAside ? "NOTICE_SAVE_SET_ASIDE" : "NOTICE_SAVE_FAILED");
     }
 }
@@ -55,11 +75,12 @@ std::int64_t DesktopHost::unixTime() const {
 }
 
 bool DesktopHost::openUrl(const std::string& url) {
-    return isSafeToOpen(url) && SDL_OpenURL(url.c_str()) == 0;
+    return isSafeToOpen(url) && hasLinkOpener() && SDL_OpenURL(url.c_str()) == 0;
 }
 
+/// For developers: a player sees none of it.
 void DesktopHost::log(const std::string& tag, const std::string& line) {
-    std::fprintf(stderr, "%s: %s\n", tag.c_str(), line.c_str());
+    if (std::getenv("DUNMARROW_LOG")) printLine(tag, line);
 }
 
 bool isSafeToOpen(std::string_view url) {

@@ -1,10 +1,14 @@
+#include <filesystem>
 #include <future>
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 
 #include "Eventually.h"
+#include "drive/Command.h"
+#include "drive/TemporaryFolder.h"
 #include "host/desktop/DesktopHost.h"
+#include "support/Process.h"
 
 namespace dunmarrow {
 namespace {
@@ -72,6 +76,41 @@ TEST_F(Http, ATimeOutOrAnAddressOffTheWebGivesNoAnswer) {
         EXPECT_EQ(response.status, 0) << url;
         EXPECT_EQ(response.body, "") << url;
     }
+}
+
+TEST_F(Http, ACertificateMustBeTrustedAndNameItsHost) {
+    const drive::TemporaryFolder folder;
+    const std::string certificate = folder / "certificate", key = folder / "key";
+    const std::string request = "openssl req -x509 -newkey ed25519 -nodes -subj /CN=localhost";
+    ASSERT_EQ(runToEnd(drive::splitWords(request + " -out " + certificate + " -keyout " + key)).status, 0);
+    httplib::SSLServer server(certificate.c_str(), key.c_str());
+    const std::string port = ':' + std::to_string(server.bind_to_any_port("127.0.0.1"));
+    const std::jthread thread([&] { server.listen_after_bind(); });
+    ASSERT_TRUE(eventually([&] { return server.is_running(); }));
+    const auto statusAt = [&](const std::string& host) {
+        CurlTransport transport;
+        return send(transport, {.url = "https://" + host + port}).get().status;
+    };
+
+    EXPECT_EQ(statusAt("localhost"), 0);
+    setenv("SSL_CERT_FILE", certificate.c_str(), 1);
+    EXPECT_EQ(statusAt("localhost"), 404);
+    EXPECT_EQ(statusAt("127.0.0.1"), 0);
+    server.stop();
+}
+
+TEST(Links, ReachTheDesktopAsOneWordAndFailWhereNothingOpensThem) {
+    const drive::TemporaryFolder folder;
+    desktop::DesktopHost host({.dataFolder = folder.path()});
+    const std::string url = "https://a.example/?q=$(echo x) 'y';z";
+    setenv("PATH", folder.path().c_str(), 1);
+    EXPECT_FALSE(host.openUrl(url));
+
+    writeFile(folder / "xdg-open", "#!/bin/sh\necho \"$# $1\" >> " + folder / "opened");
+    std::filesystem::permissions(folder / "xdg-open", std::filesystem::perms::owner_all);
+    EXPECT_FALSE(host.openUrl("file:///bin/sh"));
+    EXPECT_TRUE(host.openUrl(url));
+    EXPECT_TRUE(eventually([&] { return readFile(folder / "opened") == "1 " + url + '\n'; }));
 }
 
 TEST(Links, OnlyWebAndMailAddressesAreOpened) {

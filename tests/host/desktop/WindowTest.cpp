@@ -139,8 +139,9 @@ TEST_F(RealWindow, WhatCannotRunEndsWithOneClearLine) {
         {{game, "--data-dir", folder / "file/data"}, "cannot write to"},
         {{"env", "-u", "DISPLAY", "WAYLAND_DISPLAY=none", "XDG_RUNTIME_DIR=" + data, game, "--data-dir", data},
          "no display"},
-        {{"env", "SDL_VIDEODRIVER=dummy", probe, "--data-dir", data}, "no OpenGL ES 2"},
+        {{"env", "SDL_VIDEODRIVER=dummy", game, "--data-dir", data}, "no OpenGL ES 2"},
         {{lonelyCopy, "--data-dir", data}, "no package"},
+        {{"env", "PROBE_REFUSES=1", probe, "--data-dir", data}, "could not start"},
     };
     for (const auto& [command, complaint] : cases) {
         const auto [status, printed] = runToEnd(command);

@@ -1,5 +1,6 @@
 /// A tiny application on the desktop host that prints what reaches it, for the tests of the real window.
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/Engine.h"
 #include "engine/ui/ScrollView.h"
@@ -48,6 +49,7 @@ class Probe : public Application {
     void initGLContextAttrs() override {}
     bool applicationDidFinishLaunching() override {
         director().createView("Probe");
+        if (std::getenv("PROBE_REFUSES")) return false;
         files().addSearchPath("artworks");
         auto* scene = make<Scene>();
         addButton(scene);

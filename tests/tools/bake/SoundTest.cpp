@@ -49,11 +49,14 @@ TEST_F(Sounds, AFaultyScoreIsRefusedWithItsLine) {
         {"play pipe loudness=2: c4", "no setting"},
         {"play pipe: c4 | d4 | e4", "do not fit"},
         {"tune air", "exists already"},
+        {"tune jig tempo=0", "above 0"},
+        {"play pipe hold=-1: c4", "no length"},
+        {"effect hush", "hush is silent"},
     };
     for (const auto& [line, fault] : cases) {
         const Path file = content() / "air.score";
         writeFile(file, std::string("instrument pipe\ntune air\nchords: C | G\n") + line);
-        EXPECT_THAT(faultOf([&] { readScores({file}); }),
+        EXPECT_THAT(faultOf([&] { mixDown(readScores({file}).back()); }),
                     AllOf(testing::HasSubstr("air.score:4"), testing::HasSubstr(fault)));
     }
 }

@@ -56,6 +56,7 @@ TEST_F(Texts, LanguagesMustAgree) {
         {R"([["a", "b"]])", R"([["a"]])", "array lengths"},
         {R"(["a"])", R"("a")", "a text or an array"},
         {R"("%s has %d")", R"("%d of %s")", "format arguments"},
+        {R"("%d%% more")", R"("%d% more")", "must be written %%"},
         {R"("{tag=\"y\"}a{/tag}")", R"("{tag=\"r\"}a{/tag}")", "colour tags differ"},
         {R"("{tag=\"y\"}a")", R"("{tag=\"y\"}a")", "stays open"},
         {R"("a")", R"("a",)", "faulty.json:1"},

@@ -120,7 +120,7 @@ TEST(DriverProcess, EndsWithStatusOneOnAFailureAndZeroOnAKill) {
         writeFile(folder / "a.drive", script);
         return runToEnd({DUNMARROW_PROGRAMS "/dunmarrow-drive", folder / "a.drive"});
     };
-    const Outcome killed = run("set A \"b c\"\nget A\nkill\nnonsense");
+    const Outcome killed = run("set A \"b c\"\nlaunch\nget A\nkill\nnonsense");
     EXPECT_EQ(killed.status, 0);
     EXPECT_EQ(killed.printed, "A=b c\n");
 
@@ -128,6 +128,7 @@ TEST(DriverProcess, EndsWithStatusOneOnAFailureAndZeroOnAKill) {
     EXPECT_EQ(failed.status, 1);
     EXPECT_THAT(failed.printed,
                 HasSubstr("A=\ndunmarrow-drive: " + folder / "a.drive:2: wait 1: launch the game first"));
+    EXPECT_EQ(runToEnd({DUNMARROW_PROGRAMS "/dunmarrow-drive", folder.path()}).status, 1);
 }
 
 }  // namespace

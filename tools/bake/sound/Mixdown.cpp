@@ -71,7 +71,7 @@ Recording mixDown(const Score& score) {
         if (!loops && score.reverb > 0) fadeTail(channels[channel], sampleAt(reverbTailSeconds));
         loudness += loudnessOf(channels[channel], score.isTune) / static_cast<double>(channels.size());
     }
-    if (!std::isfinite(loudness)) throw Error(score.name, "the sound is silent");
+    if (!std::isfinite(loudness)) throw Error(score.place, score.name + " is silent");
 
     const double wanted = (score.isTune ? tuneLoudness : effectLoudness) + score.level;
     const auto gain = static_cast<float>(std::pow(10, (wanted - loudness) / 20));

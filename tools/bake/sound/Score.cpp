@@ -103,7 +103,7 @@ struct Slot {
 
 class Reader {
 public:
-    void read(const std::string& line) {
+    void read(const std::string& line, const std::string& place) {
         Statement statement(line);
         if (statement.keyword == "instrument") {
             instruments_[statement.name] = statement.adjust({});
@@ -112,6 +112,7 @@ public:
         }
         if (statement.keyword == "tune" || statement.keyword == "effect") {
             begin(statement);
+            scores.back().place = place;
         } else if (scores.empty()) {
             throw Error("a tune or an effect must begin first");
         } else if (statement.keyword == "chords") {
@@ -135,6 +136,7 @@ private:
         scores.push_back({statement.name, isTune, statement.take("loop", 0), statement.take("reverb", isTune ? 0.3 : 0),
                           statement.take("level", 0)});
         barSeconds_ = 60 / statement.take("tempo", 120) * statement.take("beats", 4);
+        if (!std::isfinite(barSeconds_) || barSeconds_ <= 0) throw Error("the tempo and the beats must be above 0");
         swing_ = statement.take("swing", 0);
         chords_.clear();
         if (!statement.settings.empty())
@@ -196,6 +198,7 @@ private:
             if (slot->word == "." || slot->word == "-") continue;
             for (auto tie = slot + 1; tie != slots.end() && tie->word == "-"; ++tie)
                 slot->seconds += tie->seconds;
+            if (slot->start < 0 || slot->seconds * hold <= 0) throw Error("a note starts before 0 or has no length");
             for (const std::string& word : split(slot->word, '+')) {
                 score.notes.push_back(
                     {instrument, pitchOf(word, slot->start, octave), slot->start, slot->seconds * hold});
@@ -230,10 +233,11 @@ std::vector<Score> readScores(const std::vector<Path>& files) {
     Reader reader;
     for (const Path& file : files) {
         for (const auto& [number, line] : statementsOf(file)) {
+            const std::string place = file.string() + ':' + std::to_string(number);
             try {
-                reader.read(line);
+                reader.read(line, place);
             } catch (const Error& error) {
-                throw Error(file.string() + ':' + std::to_string(number), error.what());
+                throw Error(place, error.what());
             }
         }
     }

@@ -26,6 +26,8 @@ struct Score {
     std::vector<Note> notes;
     /// Every line that went into it.
     std::string source;
+    /// The file and line at which it begins.
+    std::string place;
 };
 
 /// An instrument serves the lines after it, also in the later files.

@@ -29,6 +29,9 @@ std::string formatArguments(const std::string& text) {
     static const std::regex argument(R"(%%|%(\d\$)?[-+0]?\d*(\.\d+)?l{0,2}[dfisux])");
     auto arguments = findAll(text, argument);
     std::erase(arguments, "%%");
+    if (!arguments.empty() && std::regex_replace(text, argument, "").find('%') != text.npos) {
+        throw Error("beside format arguments a percent sign must be written %% in \"" + text + "\"");
+    }
     return join(arguments);
 }
 
