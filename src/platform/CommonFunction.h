@@ -221,8 +221,8 @@ public:
     void initNend() { tell(__func__); }
     void createNendInterstitial(Text apiKey, Text spot) { tell(__func__, apiKey, spot); }
     void showNendInterstitial(bool force) { tell(__func__, force); }
-    void createNendInterstitialVideo(Text apiKey, Text spot, Text boardApiKey, Text boardSpot, bool flag) {
-        tell(__func__, apiKey, spot, boardApiKey, boardSpot, flag);
+    void createNendInterstitialVideo(Text apiKey, Text spot, Text fullboardApikey, Text fullboardSpotid, bool flag) {
+        tell(__func__, apiKey, spot, fullboardApikey, fullboardSpotid, flag);
     }
     bool isNendInterstitialVideoReady(Text spot) { return ask<bool>(__func__, spot); }
     void showNendInterstitialVideo(Text spot, bool force) { tell(__func__, spot, force); }

@@ -1,6 +1,7 @@
 /// An engine on a host made of paper: every picture is 100 x 40, every letter half an em and every sound a second.
 #pragma once
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -94,7 +95,7 @@ protected:
     }
 
     void wait(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * stepsPerSecond + 0.5f); ++i)
+        for (int i = 0; i < std::lround(seconds * stepsPerSecond); ++i)
             engine.step();
     }
     void tap(Vec2 point) {

@@ -23,6 +23,7 @@ namespace {
     dup2(file, STDERR_FILENO);
 
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (const std::string& word : command) {
         arguments.push_back(const_cast<char*>(word.c_str()));
     }

@@ -33,7 +33,7 @@ void show(const Path& project, const ContactSheetOptions& options, const Path& f
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     CLI::App app("Bakes Dunmarrow's content into the package that the game reads.");
     app.require_subcommand(1);
     std::string project = ".", output, cache = "build/bake-cache";
@@ -54,10 +54,8 @@ int main(int argc, char** argv) {
     showCommand->add_option("-l,--language", options.language)->check(CLI::IsMember({"en", "ja", "zh", "sh", "all"}));
     showCommand->callback([&] { show(project, options, output.empty() ? "build/show.png" : output); });
 
-    try {
-        CLI11_PARSE(app, argc, argv);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "bake: %s\n", error.what());
-        return 1;
-    }
+    CLI11_PARSE(app, argc, argv);
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "bake: %s\n", error.what());
+    return 1;
 }

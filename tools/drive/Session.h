@@ -30,9 +30,7 @@ public:
     void runScript(std::istream& script, const std::string& name);
 
     void launch();
-    bool isLaunched() const { return launched_; }
     void setInBackground(bool inBackground);
-    bool isInBackground() const { return inBackground_; }
     /// Ends the process at once, with status 0 and nothing more committed.
     [[noreturn]] void kill();
 

@@ -91,6 +91,7 @@ std::vector<std::string> visibleTexts() {
     sortAsRead(labels);
 
     std::vector<std::string> texts;
+    texts.reserve(labels.size());
     for (const Node* label : labels) {
         texts.push_back(textOf(*label));
     }

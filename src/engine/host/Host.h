@@ -80,7 +80,7 @@ struct GlyphRequest {
     float spread = 0;
     float blur = 0;
 
-    auto operator<=>(const GlyphRequest&) const = default;
+    auto operator<=>(const GlyphRequest&) const = default;  // NOLINT(modernize-use-nullptr): its "== 0" is no pointer.
 };
 
 /// A white shape in an atlas, rendered for the window's real resolution.

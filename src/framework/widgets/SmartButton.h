@@ -14,9 +14,10 @@ public:
     using LongPressCallback = std::function<void(SmartButton*)>;
 
     using Button::Button;
-    static SmartButton* create(const std::string& normal = {}, const std::string& pressed = {},
-                               const std::string& disabled = {}, PictureSource source = PictureSource::Frame) {
-        return make<SmartButton>(normal, pressed, disabled, source);
+    static SmartButton* create(const std::string& normalImage = {}, const std::string& pressedImage = {},
+                               const std::string& disabledImage = {},
+                               PictureSource textureKind = PictureSource::Frame) {
+        return make<SmartButton>(normalImage, pressedImage, disabledImage, textureKind);
     }
 
     /// On: a press enlarges the whole button, children included, by the zoom scale.

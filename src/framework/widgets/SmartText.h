@@ -32,7 +32,6 @@ public:
     const std::string& getString() const { return label_->getString(); }
     int getStringLength() const { return label_->getStringLength(); }
     Node* getLetter(int index) { return label_->getLetter(index); }
-    const std::vector<TextTag>& getTags() const { return tags_; }
     /// Colours what no tag covers.
     void setTextColor(Color color);
     void setTextColor(const std::string& tagName, Color color);

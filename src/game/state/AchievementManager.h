@@ -10,6 +10,8 @@
 
 namespace dunmarrow {
 
+inline constexpr auto largestPartyLeaderboard = "dun_marrow_largest_party_record";
+
 class AchievementManager {
 public:
     using AchievementType = GameConstant::AchievementType;

@@ -107,7 +107,7 @@ public:
     void saveBoxRoomBoxCount(int count);
     /// noBox until this visit's room has been opened.
     int loadBoxRoomBoxCount() const;
-    void saveOpenedBoxData(int slot, int equip, bool isNew);
+    void saveOpenedBoxData(int slot, int contentId, bool isNew);
     /// The equipment that the box held, or noBox while it is closed.
     int loadOpenedBoxData(int slot) const;
     bool loadOpenedBoxIsNew(int slot) const;

@@ -1,7 +1,7 @@
-#pragma once
-
 /// Every kind, type and state of the game. The numbers are stored in saved games: never renumber them.
 /// A closing TOTAL is both the count of the real values and the "none" of a field of that type.
+#pragma once
+
 namespace dunmarrow::GameConstant {
 
 // The board

@@ -152,7 +152,7 @@ public:
     float getGachaValue(HeroGacha item) const;
     float getSkillValue(HeroSkill skill) const;
     /// The effect of a skill or a kind of equipment, as the menus show it.
-    std::string getMyShopValue(int index, ShopType type) const;
+    std::string getMyShopValue(int index, ShopType shopType) const;
     /// The extra hearts that a monster's blow costs.
     int getEquipDoubleEdgedSwordDebuff() const;
 
@@ -401,7 +401,7 @@ public:
 
     /// False: no video has to be watched, and the caller gives its reward at once.
     bool showAdsVideo() const { return false; }
-    void watchAdsHandle(GameConstant::AdsType type);
+    void watchAdsHandle(GameConstant::AdsType adsType);
     void adsVideoReadyToWatch(bool ready);
     void idleAdsUpdate() {}
     void resetIdleAdsTime() {}
@@ -410,9 +410,9 @@ public:
     void updateNotification();
 
     /// Shares a picture of the screen. Returns the seconds for which the screen should stay as it is.
-    float screenCapture(GameConstant::ShareInfo kind);
-    void screenshotCallback(bool captured, const std::string& path, GameConstant::ShareInfo kind);
-    void setInfo(GameConstant::ShareInfo kind, const std::string& imagePath);
+    float screenCapture(GameConstant::ShareInfo shareInfo);
+    void screenshotCallback(bool captured, const std::string& path, GameConstant::ShareInfo shareInfo);
+    void setInfo(GameConstant::ShareInfo shareInfo, const std::string& imagePath);
     void share();
 
     void playMoveSfx();

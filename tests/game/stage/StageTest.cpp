@@ -52,6 +52,16 @@ void layOut(int heroCell, const std::vector<int>& monsterAnchors, const std::vec
                                                             pointers(rules().getMonsterList()));
 }
 
+void clearFloor(TestSession& session) {
+    launchToTitle(session);
+    enterStage(session, 25);
+    monster(0).damage(monster(0).getMonsterHP());
+    monster(1).setHP(1, 1);
+    layOut(0, {33, 1});
+    session.drive("route 0 1");
+    session.waitUntil([] { return game().getCurrentFloor() == 2; }, "the floor's end");
+}
+
 void expectBoardAtRest() {
     const int heroCell = rules().getMyHero()->getLocation();
     for (const Character* member : rules().getMyCharaList()) {

@@ -42,6 +42,8 @@ void resumeStage(TestSession& session);
 
 /// Clears the board, stands the party and the monsters on these cells, adds the items and stores the result.
 void layOut(int heroCell, const std::vector<int>& monsterAnchors, const std::vector<CurrentBlockData>& items = {});
+/// Launches a game, strikes the last monster of the first floor of two and waits for that floor to end.
+void clearFloor(TestSession& session);
 /// Between two turns every figure stands on its cell, and the cells know of it.
 void expectBoardAtRest();
 

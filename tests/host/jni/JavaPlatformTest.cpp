@@ -7,6 +7,7 @@
 #include "platform/CommonFunction.h"
 
 /// The virtual machine uses segmentation faults for its own ends, and never frees its memory.
+// NOLINTNEXTLINE(bugprone-reserved-identifier, readability-identifier-naming)
 extern "C" const char* __asan_default_options() {
     return "handle_segv=0:detect_leaks=0";
 }

@@ -1,3 +1,4 @@
+/// A small project in a temporary folder.
 #pragma once
 
 #include <cstdlib>
@@ -9,7 +10,6 @@
 
 namespace bake {
 
-/// A small project in a temporary folder.
 class Workshop : public testing::Test {
 protected:
     Workshop() {

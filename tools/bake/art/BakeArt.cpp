@@ -94,6 +94,7 @@ std::vector<SheetPlan> planSheets(const Library& library, const std::vector<Rend
         entries[sheetPath(*rendering.language, sheet)].push_back({&rendering, false});
     }
     std::vector<SheetPlan> plans;
+    plans.reserve(entries.size());
     for (auto& [path, list] : entries) {
         plans.push_back({path, std::move(list)});
     }

@@ -1,6 +1,5 @@
-#pragma once
-
 /// Ways for an artist to look at frames without starting the game.
+#pragma once
 
 #include "core/Files.h"
 

@@ -114,7 +114,7 @@ private:
     std::string define(const std::string& reference, xml_node user, const Scope& scope) {
         xml_node holder = defs_.append_child("g");
         drawEveryRound(library_.findPart(reference, user), scope, nullptr, holder);
-        const std::string url = publish(defs_.append_move(holder.first_child()));
+        std::string url = publish(defs_.append_move(holder.first_child()));
         defs_.remove_child(holder);
         return url;
     }

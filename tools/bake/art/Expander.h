@@ -1,3 +1,4 @@
+/// Turns a frame of the drawings into an SVG that any renderer can draw.
 #pragma once
 
 #include "art/Library.h"

@@ -110,7 +110,7 @@ public:
 
 private:
     Value choice() {
-        const Value condition = binary(1);
+        Value condition = binary(1);
         if (!accept("?")) return condition;
         const Value ifTrue = choice();
         expect(":");
@@ -188,7 +188,7 @@ private:
     }
 
     std::string takeWhile(bool (*belongs)(char)) {
-        const std::string taken(rest_.begin(), std::ranges::find_if_not(rest_, belongs));
+        std::string taken(rest_.begin(), std::ranges::find_if_not(rest_, belongs));
         rest_.remove_prefix(taken.size());
         return taken;
     }

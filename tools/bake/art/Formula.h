@@ -1,6 +1,5 @@
-#pragma once
-
 /// The little arithmetic language between the braces of a drawing; docs/content.md describes it.
+#pragma once
 
 #include <string>
 #include <string_view>

@@ -1,3 +1,4 @@
+/// Pixels with straight alpha, row by row from the top.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +14,6 @@ struct Box {
     int bottom() const { return y + height; }
 };
 
-/// Pixels with straight alpha, row by row from the top.
 class Image {
 public:
     struct Pixel {

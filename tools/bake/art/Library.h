@@ -1,3 +1,4 @@
+/// All the drawings of a content folder: their frames, the parts that they share, the palette and the captions.
 #pragma once
 
 #include <deque>
@@ -27,7 +28,6 @@ struct LocatedError : Error {
     using Error::Error;
 };
 
-/// All the drawings of a content folder: their frames, the parts that they share, the palette and the captions.
 class Library {
 public:
     explicit Library(const Path& content);

@@ -59,6 +59,7 @@ private:
 
 std::optional<Box> packAtWidth(std::vector<Box>& boxes, int width) {
     std::vector<Box*> tallestFirst;
+    tallestFirst.reserve(boxes.size());
     for (Box& box : boxes) {
         tallestFirst.push_back(&box);
     }

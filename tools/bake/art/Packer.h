@@ -1,3 +1,4 @@
+/// Finds each picture its place in a sheet.
 #pragma once
 
 #include <optional>

@@ -72,7 +72,7 @@ Colour Colour::mixedWith(const Colour& other, double share) const {
 
 std::string Colour::hex() const {
     const auto byte = [](double channel) {
-        return static_cast<unsigned char>(std::clamp(channel, 0.0, 1.0) * 255 + 0.5);
+        return static_cast<unsigned char>(std::lround(std::clamp(channel, 0.0, 1.0) * 255));
     };
     char text[10];
     std::snprintf(text, sizeof text, "#%02x%02x%02x%02x", byte(red), byte(green), byte(blue), byte(alpha));

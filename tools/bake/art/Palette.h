@@ -1,3 +1,4 @@
+/// The named colours from which every picture is painted.
 #pragma once
 
 #include <map>
@@ -19,7 +20,6 @@ struct Colour {
     std::string hex() const;
 };
 
-/// The named colours from which every picture is painted.
 class Palette {
 public:
     void add(const std::string& name, std::string_view hex);

@@ -1,3 +1,4 @@
+/// The variables in force at one place in a drawing, and the {formulas} that read them. Every value is a text.
 #pragma once
 
 #include <map>
@@ -7,7 +8,6 @@
 
 namespace bake {
 
-/// The variables in force at one place in a drawing, and the {formulas} that read them. Every value is a text.
 class Scope {
 public:
     explicit Scope(const Palette& palette) : palette_(&palette) {}

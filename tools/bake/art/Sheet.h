@@ -1,3 +1,5 @@
+/// Pictures trimmed and packed into one texture, with the list that finds them again. Equal pictures share a place.
+/// Large ones get a file each instead: few of them show at a time, and the game then need not hold the others.
 #pragma once
 
 #include <map>
@@ -6,8 +8,6 @@
 
 namespace bake {
 
-/// Pictures trimmed and packed into one texture, with the list that finds them again. Equal pictures share a place.
-/// Large ones get a file each instead: few of them show at a time, and the game then need not hold the others.
 class Sheet {
 public:
     struct Picture {

@@ -1,6 +1,5 @@
-#pragma once
-
 /// The attributes that give the house look in a few letters (ink, shade, rim, glow and so on), as plain SVG.
+#pragma once
 
 #include <optional>
 

@@ -1,3 +1,4 @@
+/// A fault in the content. It ends the bake, and its message starts with the place to look at.
 #pragma once
 
 #include <stdexcept>
@@ -5,7 +6,6 @@
 
 namespace bake {
 
-/// A fault in the content. It ends the bake, and its message starts with the place to look at.
 struct Error : std::runtime_error {
     using std::runtime_error::runtime_error;
     Error(const std::string& place, const std::string& fault) : std::runtime_error(place + ": " + fault) {}

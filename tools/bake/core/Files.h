@@ -1,6 +1,5 @@
-#pragma once
-
 /// Whole-file reading and writing, and the hash by which the bake knows what has changed.
+#pragma once
 
 #include <filesystem>
 #include <string>

@@ -1,3 +1,5 @@
+/// The folder being baked, and the cache behind it. It remembers what each file was made from, so that only what
+/// changed is made again. Safe to use from several threads.
 #pragma once
 
 #include <atomic>
@@ -9,8 +11,6 @@
 
 namespace bake {
 
-/// The folder being baked, and the cache behind it. It remembers what each file was made from, so that only what
-/// changed is made again. Safe to use from several threads.
 class Package {
 public:
     using Maker = std::function<std::string()>;

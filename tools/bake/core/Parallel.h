@@ -1,3 +1,4 @@
+/// Calls work(item) for every item, on all cores. If some throw, the earliest item's exception is passed on.
 #pragma once
 
 #include <algorithm>
@@ -8,7 +9,6 @@
 
 namespace bake {
 
-/// Calls work(item) for every item, on all cores. If some throw, the earliest item's exception is passed on.
 template <class Items, class Work>
 void forEachInParallel(Items& items, Work work) {
     std::vector<std::exception_ptr> failures(std::size(items));

@@ -1,6 +1,5 @@
-#pragma once
-
 /// Taking short texts apart.
+#pragma once
 
 #include <optional>
 #include <string>

@@ -1,6 +1,5 @@
-#pragma once
-
 /// From a score to a finished recording.
+#pragma once
 
 #include <string>
 

@@ -1,6 +1,5 @@
-#pragma once
-
 /// Reads the text scores of tunes and effects into notes.
+#pragma once
 
 #include <string>
 #include <vector>

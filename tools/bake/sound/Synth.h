@@ -1,6 +1,5 @@
-#pragma once
-
 /// The synthesiser: one voice with an envelope and a filter, and the room that its notes ring in.
+#pragma once
 
 #include <string>
 #include <vector>

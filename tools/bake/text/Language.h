@@ -1,10 +1,10 @@
+/// One of the game's languages, and what it is called in the sources and in the package.
 #pragma once
 
 #include <array>
 
 namespace bake {
 
-/// One of the game's languages, and what it is called in the sources and in the package.
 struct Language {
     const char* code;
     const char* sheetFolder;

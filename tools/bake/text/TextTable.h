@@ -1,3 +1,5 @@
+/// The texts of a folder of topic files, checked to agree across the languages in their keys, array lengths, format
+/// arguments and colour tags.
 #pragma once
 
 #include <map>
@@ -9,8 +11,6 @@
 
 namespace bake {
 
-/// The texts of a folder of topic files, checked to agree across the languages in their keys, array lengths, format
-/// arguments and colour tags.
 class TextTable {
 public:
     explicit TextTable(const Path& folder);

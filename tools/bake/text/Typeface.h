@@ -1,3 +1,4 @@
+/// A bold Noto CJK face: it letters the pictures, and is cut down to make the game's fonts.
 #pragma once
 
 #include <memory>
@@ -10,7 +11,6 @@ struct hb_font_t;
 
 namespace bake {
 
-/// A bold Noto CJK face: it letters the pictures, and is cut down to make the game's fonts.
 class Typeface {
 public:
     enum class Style { Sans, Serif };

@@ -1,3 +1,5 @@
+/// The four menu buttons below the board, each with a badge that says that something new waits behind it.
+/// The badges are stored, so they outlast a restart; the tutorial leaves them alone.
 #pragma once
 
 #include <array>
@@ -7,8 +9,6 @@
 
 namespace dunmarrow {
 
-/// The four menu buttons below the board, each with a badge that says that something new waits behind it.
-/// The badges are stored, so they outlast a restart; the tutorial leaves them alone.
 class FooterMainUI : public Layer {
 public:
     static FooterMainUI* create();

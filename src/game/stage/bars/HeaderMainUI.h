@@ -1,3 +1,5 @@
+/// The bar above the board: the stage number, the hearts, the coins, and the crown and settings buttons.
+/// It hangs from its origin, which is its top left corner.
 #pragma once
 
 #include <array>
@@ -10,8 +12,6 @@ namespace dunmarrow {
 
 class GameManager;
 
-/// The bar above the board: the stage number, the hearts, the coins, and the crown and settings buttons.
-/// It hangs from its origin, which is its top left corner.
 class HeaderMainUI : public Layer {
 public:
     static HeaderMainUI* create();
@@ -30,6 +30,8 @@ public:
     Button* getAchiveButon() const { return crownButton_; }
     Button* getConfigButon() const { return settingsButton_; }
     void inputShowProcessBarCallBack(std::function<void()> callback) { onShowProgress_ = std::move(callback); }
+    /// Does nothing: it takes a whole click to show the progress.
+    void onPressShowProcessBar(TouchEvent) {}
 
 private:
     /// Hearts beyond these show only in the number beside them.

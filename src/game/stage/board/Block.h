@@ -1,3 +1,7 @@
+/// One cell of the board: its ground, what it holds and its share of the drawn route.
+///
+/// The pictures of what it holds are children of the block's parent, so that they can overlap the row above. A block
+/// must therefore be on the board before it is given anything. Its tag is its cell number.
 #pragma once
 
 #include <functional>
@@ -9,10 +13,6 @@
 
 namespace dunmarrow {
 
-/// One cell of the board: its ground, what it holds and its share of the drawn route.
-///
-/// The pictures of what it holds are children of the block's parent, so that they can overlap the row above. A block
-/// must therefore be on the board before it is given anything. Its tag is its cell number.
 class Block : public Node {
 public:
     /// How far above its cell's bottom edge an item lies.

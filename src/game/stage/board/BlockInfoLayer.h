@@ -1,3 +1,4 @@
+/// The balloon that tells what a held cell is.
 #pragma once
 
 #include <string>
@@ -9,7 +10,6 @@ namespace dunmarrow {
 class Block;
 class Monster;
 
-/// The balloon that tells what a held cell is.
 class BlockInfoLayer : public Layer {
 public:
     static BlockInfoLayer* create() { return make<BlockInfoLayer>(); }

@@ -1,6 +1,6 @@
+/// The drawing order of what lies on the board layer.
 #pragma once
 
-/// The drawing order of what lies on the board layer.
 namespace dunmarrow::depth {
 
 inline constexpr int ground = 1000;   ///< Less the cell number.

@@ -1,3 +1,4 @@
+/// One hit on a monster, as the board reports it to its scene.
 #pragma once
 
 #include "framework/Prelude.h"
@@ -7,7 +8,6 @@ namespace dunmarrow {
 
 class Monster;
 
-/// One hit on a monster, as the board reports it to its scene.
 struct DamageData {
     Monster* monster = nullptr;
     TrillionNumber damage;

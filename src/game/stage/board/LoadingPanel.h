@@ -1,3 +1,4 @@
+/// The loading screen's one-row board, on which the hero walks to and fro without touching the game's state.
 #pragma once
 
 #include "game/stage/board/Panel.h"
@@ -16,7 +17,6 @@ struct PanelLoadingData {
 
 extern const PanelLoadingData totalLoadPanel;
 
-/// The loading screen's one-row board, on which the hero walks to and fro without touching the game's state.
 class LoadingPanel : public Panel {
 public:
     static LoadingPanel* create() { return make<LoadingPanel>(); }

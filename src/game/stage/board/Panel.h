@@ -1,3 +1,13 @@
+/// The board of a stage: it holds the cells, the party and the monsters, and plays out each turn on them.
+///
+/// A turn runs through the sources in this order, each stage a chain of timed steps that ends by starting the next:
+///
+///     PanelRoute.cpp    the player drags a route from the hero
+///     PanelWalk.cpp     the party walks it, cell by cell (with PanelParty.cpp and PanelItemEffects.cpp)
+///     PanelBattle.cpp   the party attacks, then every monster takes its part (with PanelEquipment.cpp)
+///     PanelTurn.cpp     the turn ends: in a loss, a cleared floor, a fresh board or just the next turn
+///
+/// The rules are PanelManager's. The board knows its scene only through the callbacks below; an unset one is skipped.
 #pragma once
 
 #include <deque>
@@ -27,16 +37,6 @@ class PanelManager;
 class QuestManager;
 class SaveLoadManager;
 
-/// The board of a stage: it holds the cells, the party and the monsters, and plays out each turn on them.
-///
-/// A turn runs through the sources in this order, each stage a chain of timed steps that ends by starting the next:
-///
-///     PanelRoute.cpp    the player drags a route from the hero
-///     PanelWalk.cpp     the party walks it, cell by cell (with PanelParty.cpp and PanelItemEffects.cpp)
-///     PanelBattle.cpp   the party attacks, then every monster takes its part (with PanelEquipment.cpp)
-///     PanelTurn.cpp     the turn ends: in a loss, a cleared floor, a fresh board or just the next turn
-///
-/// The rules are PanelManager's. The board knows its scene only through the callbacks below; an unset one is skipped.
 class Panel : public Node {
 public:
     /// The steps of turnEndHandle.

@@ -1,3 +1,4 @@
+/// The board's frame animations, built once. Every request gives a copy of its own.
 #pragma once
 
 #include <array>
@@ -7,7 +8,6 @@
 
 namespace dunmarrow {
 
-/// The board's frame animations, built once. Every request gives a copy of its own.
 class PanelAnimationManager {
 public:
     static constexpr float effectFrameSeconds = 0.1f;

@@ -1,3 +1,5 @@
+/// The spotlight on a route being drawn: it dims everything but the route's cells and what stands on them, and
+/// outlines the route's end.
 #pragma once
 
 #include <functional>
@@ -11,8 +13,6 @@ namespace dunmarrow {
 class Block;
 class Monster;
 
-/// The spotlight on a route being drawn: it dims everything but the route's cells and what stands on them, and
-/// outlines the route's end.
 class PanelClippingLayer : public Layer {
 public:
     using StepsLeftCallback = std::function<void(Vec2 worldPoint, int stepsLeft, bool routeStart)>;

@@ -1,3 +1,4 @@
+/// How each class's attack sounds and looks.
 #pragma once
 
 #include <array>

@@ -1,3 +1,4 @@
+/// The figure of a party member on the board. An animation that takes time returns its length in seconds.
 #pragma once
 
 #include <string>
@@ -9,7 +10,6 @@
 
 namespace dunmarrow {
 
-/// The figure of a party member on the board. An animation that takes time returns its length in seconds.
 class Character : public Node {
 public:
     /// Where a figure's feet are, from the middle of its cell's bottom edge.

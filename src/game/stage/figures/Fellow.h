@@ -1,10 +1,10 @@
+/// A figure that follows the hero in line.
 #pragma once
 
 #include "game/stage/figures/Character.h"
 
 namespace dunmarrow {
 
-/// A figure that follows the hero in line.
 class Fellow : public Character {
 public:
     static Fellow* create(int cell, GameConstant::CharacterType type) { return make<Fellow>(cell, type); }

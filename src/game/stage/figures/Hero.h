@@ -1,10 +1,10 @@
+/// The figure that leads the party.
 #pragma once
 
 #include "game/stage/figures/Character.h"
 
 namespace dunmarrow {
 
-/// The figure that leads the party.
 class Hero : public Character {
 public:
     static Hero* create(int cell) { return make<Hero>(cell); }

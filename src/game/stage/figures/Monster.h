@@ -1,3 +1,5 @@
+/// One monster on the board: its strength, its footprint, its gauge and its animations. An animation that takes time
+/// returns its length in seconds.
 #pragma once
 
 #include <string>
@@ -16,8 +18,6 @@ class MonsterManager;
 class PanelManager;
 struct CurrentMonsterData;
 
-/// One monster on the board: its strength, its footprint, its gauge and its animations. An animation that takes time
-/// returns its length in seconds.
 class Monster : public Node {
 public:
     /// Sprite frame names.

@@ -1,3 +1,5 @@
+/// The picture of a stage's floors: a road from right to left with a point and the monsters of each floor on it, and
+/// the hero on his way. Floors count from 1; point 0 is the start.
 #pragma once
 
 #include <vector>
@@ -6,8 +8,6 @@
 
 namespace dunmarrow {
 
-/// The picture of a stage's floors: a road from right to left with a point and the monsters of each floor on it, and
-/// the hero on his way. Floors count from 1; point 0 is the start.
 class FloorTrack : public Sprite {
 public:
     FloorTrack(int floors, int monstersPerFloor);

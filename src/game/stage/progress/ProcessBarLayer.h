@@ -1,3 +1,5 @@
+/// Lays the stage's progress over the board: as a floor begins, on request, and when a floor is cleared, for which it
+/// also hands out the reward. While it shows, it takes every touch.
 #pragma once
 
 #include <functional>
@@ -9,8 +11,6 @@ namespace dunmarrow {
 
 class FloorTrack;
 
-/// Lays the stage's progress over the board: as a floor begins, on request, and when a floor is cleared, for which it
-/// also hands out the reward. While it shows, it takes every touch.
 class ProcessBarLayer : public Layer {
 public:
     static ProcessBarLayer* create() { return make<ProcessBarLayer>(); }

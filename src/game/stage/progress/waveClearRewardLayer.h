@@ -1,3 +1,4 @@
+/// Draws the reward for a cleared floor and hands it on. It shows nothing, and removes itself when it is done.
 #pragma once
 
 #include <functional>
@@ -7,7 +8,6 @@
 
 namespace dunmarrow {
 
-/// Draws the reward for a cleared floor and hands it on. It shows nothing, and removes itself when it is done.
 class waveClearRewardLayer : public Layer {
 public:
     static waveClearRewardLayer* create() { return make<waveClearRewardLayer>(); }

@@ -1,3 +1,4 @@
+/// The dice of the board's rules.
 #pragma once
 
 #include "engine/core/Random.h"

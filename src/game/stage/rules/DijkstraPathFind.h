@@ -1,3 +1,4 @@
+/// Finds the cheapest way across the board, which leads over gifts and around harm.
 #pragma once
 
 #include <vector>
@@ -49,7 +50,6 @@ private:
     int previous_ = Grid::noCell;
 };
 
-/// Finds the cheapest way across the board, which leads over gifts and around harm.
 class DijkstraPathFind {
 public:
     using Blocks = std::vector<Block*>;

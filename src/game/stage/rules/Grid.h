@@ -1,3 +1,4 @@
+/// The geometry of the board: its cells, the steps between them and the ground that a monster covers.
 #pragma once
 
 #include <optional>

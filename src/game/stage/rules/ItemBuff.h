@@ -1,10 +1,10 @@
+/// One effect of an item that the hero has stepped on, with all its rolls already made.
 #pragma once
 
 #include "game/state/GameConstant.h"
 
 namespace dunmarrow {
 
-/// One effect of an item that the hero has stepped on, with all its rolls already made.
 struct ITEM_BUFF {
     GameConstant::BuffType kind;  ///< Not always the cell's own: a pot or wild grass yields other kinds.
     bool takesEffect = true;      ///< False when the shield, equipment or luck stopped it.

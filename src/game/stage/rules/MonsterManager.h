@@ -1,3 +1,4 @@
+/// Knows which monsters the stage in progress allows, and how many of them are still to come on this floor.
 #pragma once
 
 #include <array>
@@ -25,7 +26,6 @@ extern const std::array<BOSS_DATA, 20> totalBoss;
 /// Null for a stage without a boss.
 const BOSS_DATA* findBoss(int stageNumber);
 
-/// Knows which monsters the stage in progress allows, and how many of them are still to come on this floor.
 class MonsterManager {
 public:
     MonsterManager();

@@ -1,8 +1,8 @@
+/// What decides how strong a monster is.
 #pragma once
 
 namespace dunmarrow {
 
-/// What decides how strong a monster is.
 struct MonsterStats {
     int stage;
     int floor = 1;

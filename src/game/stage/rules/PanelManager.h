@@ -1,3 +1,5 @@
+/// The rules of the board: what is put on its cells, where monsters stand, who joins or leaves the party and what
+/// items do. A board hands its nodes in, and the manager holds them until the next board does.
 #pragma once
 
 #include <functional>
@@ -20,8 +22,6 @@ class Monster;
 class QuestManager;
 struct CurrentBlockData;
 
-/// The rules of the board: what is put on its cells, where monsters stand, who joins or leaves the party and what
-/// items do. A board hands its nodes in, and the manager holds them until the next board does.
 class PanelManager {
 public:
     /// The gap that a trap has left in the line of fellows.

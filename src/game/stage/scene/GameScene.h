@@ -1,3 +1,5 @@
+/// The scene in which a stage is played: the board between the header and the footer, the menus behind those two
+/// bars, and whatever the end of the stage brings in. Entered after a restart, it picks the stage up where it stopped.
 #pragma once
 
 #include <vector>
@@ -28,8 +30,6 @@ class SkillMenuLayer;
 class StepsLeftBadge;
 class TradeRoomLayer;
 
-/// The scene in which a stage is played: the board between the header and the footer, the menus behind those two
-/// bars, and whatever the end of the stage brings in. Entered after a restart, it picks the stage up where it stopped.
 class GameScene : public Scene {
 public:
     using DamageData = dunmarrow::DamageData;

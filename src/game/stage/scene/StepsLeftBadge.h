@@ -1,10 +1,10 @@
+/// The badge that follows the finger while a route is drawn, and counts the steps that are left.
 #pragma once
 
 #include "framework/Prelude.h"
 
 namespace dunmarrow {
 
-/// The badge that follows the finger while a route is drawn, and counts the steps that are left.
 class StepsLeftBadge : public Sprite {
 public:
     StepsLeftBadge();

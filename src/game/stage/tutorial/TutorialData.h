@@ -1,3 +1,4 @@
+/// The tutorial's four lessons, as a table.
 #pragma once
 
 #include <array>

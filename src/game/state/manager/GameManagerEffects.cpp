@@ -151,9 +151,9 @@ float GameManager::getSkillValue(HeroSkill skill) const {
     return static_cast<float>(skillEffect(skill, skills_[skill]));
 }
 
-std::string GameManager::getMyShopValue(int index, ShopType type) const {
-    if (type == SHOP_TYPE_EQUIP) return describeEffect(HeroEquip(index), getEquipValue(HeroEquip(index)));
-    if (type == SHOP_TYPE_SKILL) return describeEffect(HeroSkill(index), getSkillValue(HeroSkill(index)));
+std::string GameManager::getMyShopValue(int index, ShopType shopType) const {
+    if (shopType == SHOP_TYPE_EQUIP) return describeEffect(HeroEquip(index), getEquipValue(HeroEquip(index)));
+    if (shopType == SHOP_TYPE_SKILL) return describeEffect(HeroSkill(index), getSkillValue(HeroSkill(index)));
     return {};
 }
 

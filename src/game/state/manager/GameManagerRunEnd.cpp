@@ -18,7 +18,6 @@ namespace {
 constexpr int startingAtkItems = 5;
 constexpr int heartsPerContinue = 3;
 constexpr int respiteTurns = 1;
-constexpr auto largestPartyLeaderboard = "dun_marrow_largest_party_record";
 
 int toCount(double value) {
     return static_cast<int>(std::min<double>(value, stored::maxCount));

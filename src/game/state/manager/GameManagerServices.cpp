@@ -21,9 +21,9 @@ constexpr int shareTextVariants = 2;
 
 }  // namespace
 
-void GameManager::watchAdsHandle(AdsType type) {
+void GameManager::watchAdsHandle(AdsType adsType) {
     quests_->handleQuestUpdate(QUEST_KEY_L_TOTAL_ADS_WATCH, 1);
-    switch (type) {
+    switch (adsType) {
         case ADS_TYPE_SHOP: adsVideoReadyToWatch(false); break;
         case ADS_TYPE_KING_ROOM:
             quests_->handleQuestUpdate(QUEST_KEY_M_TOTAL_KING_ADS_WATCH, 1);
@@ -59,26 +59,26 @@ void GameManager::updateNotification() {
                                                              static_cast<int>(wait / 60), static_cast<int>(wait % 60));
 }
 
-float GameManager::screenCapture(ShareInfo kind) {
-    director().captureScreen("screenshot.png", [this, kind](bool captured, const std::string& path) {
-        screenshotCallback(captured, path, kind);
+float GameManager::screenCapture(ShareInfo shareInfo) {
+    director().captureScreen("screenshot.png", [this, shareInfo](bool captured, const std::string& path) {
+        screenshotCallback(captured, path, shareInfo);
     });
     return captureSeconds;
 }
 
-void GameManager::screenshotCallback(bool captured, const std::string& path, ShareInfo kind) {
+void GameManager::screenshotCallback(bool captured, const std::string& path, ShareInfo shareInfo) {
     if (!captured) return;
-    setInfo(kind, path);
+    setInfo(shareInfo, path);
     share();
 }
 
-void GameManager::setInfo(ShareInfo kind, const std::string& imagePath) {
+void GameManager::setInfo(ShareInfo shareInfo, const std::string& imagePath) {
     std::string message;
     std::string description;
-    if (kind == SHARE_INFO_GENERAL) {
+    if (shareInfo == SHARE_INFO_GENERAL) {
         message = localized("TEXT_SHARE_DESC", randomBelow(shareTextVariants));
         description = localized("TEXT_SHARE_DESC_RESULT", randomBelow(shareTextVariants));
-    } else if (kind == SHARE_INFO_RESULT) {
+    } else if (shareInfo == SHARE_INFO_RESULT) {
         message = localized("TEXT_GAME_RESULT_SHARE_DESC");
         description = localized("TEXT_GAME_RESULT_SHARE_DESC_RESULT");
     }

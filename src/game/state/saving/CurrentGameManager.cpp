@@ -298,8 +298,8 @@ int CurrentGameManager::loadBoxRoomBoxCount() const {
     return stored::loadInt(boxCountKey, noBox, {0, boxSlots});
 }
 
-void CurrentGameManager::saveOpenedBoxData(int slot, int equip, bool isNew) {
-    stored::save(boxKey(slot), equip);
+void CurrentGameManager::saveOpenedBoxData(int slot, int contentId, bool isNew) {
+    stored::save(boxKey(slot), contentId);
     stored::save(boxIsNewKey(slot), isNew);
 }
 

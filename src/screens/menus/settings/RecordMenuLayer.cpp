@@ -2,12 +2,12 @@
 
 #include "framework/Game.h"
 #include "framework/storage/DataManager.h"
+#include "game/state/AchievementManager.h"
 #include "game/state/SaveLoadManager.h"
 
 namespace dunmarrow {
 namespace {
 
-constexpr auto leaderboard = "dun_marrow_largest_party_record";
 constexpr auto largestPartyKey = "ACHIEVEMENT_KEY_MAX_FELLOW_GET_IN_ONE_GAME";
 constexpr int gameCenterDisconnected = 1001;
 constexpr int gameCenterFailed = 1002;
@@ -66,9 +66,9 @@ void RecordMenuLayer::refreshData() {
 
 void RecordMenuLayer::showGameCenter() {
     Game* game = Game::getInstance();
-    game->postLeaderboardScore(leaderboard, storedCount(largestPartyKey));
-    game->showLeaderboard(leaderboard, false);
-    game->getLeaderboardRanking(leaderboard);
+    game->postLeaderboardScore(largestPartyLeaderboard, storedCount(largestPartyKey));
+    game->showLeaderboard(largestPartyLeaderboard, false);
+    game->getLeaderboardRanking(largestPartyLeaderboard);
 }
 
 void RecordMenuLayer::onGameCenterConnectionStatusChanged(int status) {

@@ -63,13 +63,7 @@ TEST(Resume, SoIsABattleWithItsTollShieldKillDropsAndBlows) {
 TEST(Resume, ANewFloorIsStoredWholeWithItsFirstBoard) {
     Device device;
     device.live([](TestSession& session) {
-        launchToTitle(session);
-        enterStage(session, 25);
-        monster(0).damage(monster(0).getMonsterHP());
-        monster(1).setHP(1, 1);
-        layOut(0, {33, 1});
-        session.drive("route 0 1");
-        session.waitUntil([] { return game().getCurrentFloor() == 2; }, "the next floor");
+        clearFloor(session);
         session.waitUntil([] { return !monster(0).isDead(); }, "its board");
         session.drive("kill");
     });

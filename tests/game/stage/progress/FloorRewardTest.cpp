@@ -8,17 +8,6 @@ namespace {
 constexpr WaveClearBonusItem threeSwords{BUFF_TYPE_ATTACK, 3};
 constexpr WaveClearBonusItem wizard{BUFF_TYPE_COFFIN_RANDOM_FELLOW, 1, CHARACTER_TYPE_WIZARD};
 
-/// Strikes the last monster of the first floor of two.
-void clearFloor(TestSession& session) {
-    launchToTitle(session);
-    enterStage(session, 25);
-    monster(0).damage(monster(0).getMonsterHP());
-    monster(1).setHP(1, 1);
-    layOut(0, {33, 1});
-    session.drive("route 0 1");
-    session.waitUntil([] { return game().getCurrentFloor() == 2; }, "the floor's end");
-}
-
 std::string spoilsAfterRestart(Device& device) {
     return device.live([](TestSession& session) {
         resumeStage(session);
@@ -31,7 +20,9 @@ std::string spoilsAfterRestart(Device& device) {
 TEST(FloorReward, IsGrantedOnceWheneverTheGameIsKilled) {
     const std::pair<WaveClearBonusItem, const char*> rewards[]{{threeSwords, "floor 2, swords 8, fellows 2"},
                                                                {wizard, "floor 2, swords 5, fellows 3"}};
-    for (const auto& [reward, spoils] : rewards) {
+    for (const auto& row : rewards) {
+        const WaveClearBonusItem& reward = row.first;
+        const char* spoils = row.second;
         // While it is shown, between the grant and the next board, and on that board.
         for (const double seconds : {0.5, 3.0, 4.0}) {
             Device device;
