@@ -136,7 +136,8 @@ const bool registered = [] {
     registerScripts("Script", DUNMARROW_SCRIPTS);
     registerScripts("ScriptSoak", DUNMARROW_SCRIPTS "/soak");
     for (const Tourist& tourist : tourists) {
-        testing::RegisterTest("TourSoak", tourist.name, nullptr, nullptr, Tour::script, 1,
+        const char* suite = &tourist == &tourists[0] ? "Tour" : "TourSoak";
+        testing::RegisterTest(suite, tourist.name, nullptr, nullptr, Tour::script, 1,
                               [&tourist]() -> testing::Test* { return new Tour(tourist); });
     }
     return true;
