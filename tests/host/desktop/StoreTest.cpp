@@ -3,8 +3,11 @@
 #include <random>
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
+#include "BuildSettings.h"
 #include "Eventually.h"
+#include "framework/storage/DataEncryptor.h"
 #include "support/FullDisk.h"
 #include "support/GameTest.h"
 #include "support/Process.h"
@@ -119,6 +122,50 @@ TEST_F(SavedGame, AnUnreadableFileIsSetAsideUntouchedAndThePlayerIsTold) {
     }
     EXPECT_EQ(readFile(folder / "store.db.unreadable-1"), damaged[0]);
     EXPECT_TRUE(readFile(folder / "store.db.unreadable-2") == damaged[1]);
+}
+
+/// Coins under `count` keys, of which the first `foreign` were enciphered by a build with another key.
+Values savedWithKeys(int count, int foreign) {
+    Values values{{"TUTORIAL", "3"}};
+    for (int i = 0; i < count; ++i) {
+        const std::string key = i < foreign ? "another key" : settings::storeKey;
+        values["COINS_[" + std::to_string(i) + "]"] = DataEncryptor::encrypt(std::to_string(1000 + i), key);
+    }
+    return values;
+}
+
+TEST_F(SavedGame, AFileOfAnotherKeyIsSetAsideUntouchedButOneWithAFewBadValuesIsRead) {
+    const struct {
+        int count, foreign;
+        const char* keptAs;
+    } cases[]{{20, 0, nullptr},
+              {20, 5, nullptr},
+              // Too few to tell enciphered values from plain texts that read as Base64.
+              {3, 3, nullptr},
+              {20, 20, "store.db.unreadable-1"},
+              {20, 15, "store.db.unreadable-2"}};
+
+    for (const auto& [count, foreign, keptAs] : cases) {
+        SCOPED_TRACE(testing::Message() << foreign << " of " << count);
+        session.reset();
+        std::filesystem::remove(folder / "store.db");
+        const Values saved = savedWithKeys(count, foreign);
+        ASSERT_TRUE(SqliteStore(folder.path()).commit({saved.begin(), saved.end()}));
+        const std::string bytes = readFile(folder / "store.db");
+
+        start().wait(1);
+        if (!keptAs) {
+            EXPECT_EQ(store().values(), saved);
+            EXPECT_THAT(drive::visibleTexts(), IsEmpty());
+            continue;
+        }
+        EXPECT_THAT(store().values(), IsEmpty());
+        EXPECT_THAT(drive::visibleTexts(), ElementsAre(HasSubstr("couldn't be read")));
+        store().setInt("coins", 1);
+        session.reset();
+        EXPECT_EQ(onDisk(), (Values{{"coins", "1"}}));
+        EXPECT_TRUE(readFile(folder / keptAs) == bytes);
+    }
 }
 
 }  // namespace

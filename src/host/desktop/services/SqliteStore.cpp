@@ -52,7 +52,7 @@ public:
         execute("PRAGMA locking_mode = EXCLUSIVE; PRAGMA synchronous = NORMAL");
     }
 
-    Values readAll() {
+    Values readAll(const OwnValues& isOwn) {
         Values values;
         if (step(prepare("SELECT 1 FROM sqlite_schema").get())) {
             const Statement rows = prepare("SELECT key, value FROM store");
@@ -61,6 +61,7 @@ public:
             }
         }
         checkLength();
+        if (isOwn && !isOwn(values)) throw SqliteError{SQLITE_NOTADB, "it was written with another key"};
         mergeLogOnClose(true);
         return values;
     }
@@ -139,7 +140,8 @@ private:
     Statement erase_;
 };
 
-SqliteStore::SqliteStore(const std::string& folder) : path_(folder + "/store.db") {}
+SqliteStore::SqliteStore(const std::string& folder, OwnValues isOwn)
+    : path_(folder + "/store.db"), isOwn_(std::move(isOwn)) {}
 
 SqliteStore::~SqliteStore() = default;
 
@@ -148,16 +150,16 @@ SqliteStore::Values SqliteStore::load() {
     if (!isThere(path_)) return {};
     try {
         connection_ = std::make_unique<Connection>(path_);
-        return connection_->readAll();
+        return connection_->readAll(isOwn_);
     } catch (const SqliteError& error) {
         connection_.reset();
         if (!error.meansUnreadableFile()) throw Fatal("cannot open " + path_ + ": " + error.message);
-        setAside();
+        setAside(error.message);
         return {};
     }
 }
 
-void SqliteStore::setAside() {
+void SqliteStore::setAside(const std::string& why) {
     std::string refuge;
     for (int number = 1; refuge.empty() || isThere(refuge); ++number) {
         refuge = path_ + ".unreadable-" + std::to_string(number);
@@ -166,7 +168,8 @@ void SqliteStore::setAside() {
     if (isThere(path_ + logSuffix)) fs::rename(path_ + logSuffix, refuge + logSuffix, error);
     if (!error) fs::rename(path_, refuge, error);
     if (error) throw Fatal("cannot read " + path_ + ", nor set it aside: " + error.message());
-    troubles_.push_back({StoreTrouble::SetAside, "the saved game could not be read and is kept as " + refuge});
+    troubles_.push_back(
+        {StoreTrouble::SetAside, "the saved game could not be read (" + why + ") and is kept as " + refuge});
 }
 
 bool SqliteStore::commit(const Changes& changes) {
