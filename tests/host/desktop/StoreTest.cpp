@@ -168,5 +168,18 @@ TEST_F(SavedGame, AFileOfAnotherKeyIsSetAsideUntouchedButOneWithAFewBadValuesIsR
     }
 }
 
+TEST_F(SavedGame, ASetAsideFileAndItsLogTakeNamesThatAreBothFree) {
+    writeFile(folder / "store.db.unreadable-1-wal", "the log of a file set aside before");
+    writeFile(folder / "store.db", "These are not the bytes of a database.");
+    writeFile(folder / "store.db-wal", "its log");
+    start().wait(1);
+    session.reset();
+
+    EXPECT_EQ(readFile(folder / "store.db.unreadable-1-wal"), "the log of a file set aside before");
+    EXPECT_FALSE(std::filesystem::exists(folder / "store.db.unreadable-1"));
+    EXPECT_EQ(readFile(folder / "store.db.unreadable-2"), "These are not the bytes of a database.");
+    EXPECT_EQ(readFile(folder / "store.db.unreadable-2-wal"), "its log");
+}
+
 }  // namespace
 }  // namespace dunmarrow

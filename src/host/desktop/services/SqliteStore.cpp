@@ -161,7 +161,8 @@ SqliteStore::Values SqliteStore::load() {
 
 void SqliteStore::setAside(const std::string& why) {
     std::string refuge;
-    for (int number = 1; refuge.empty() || isThere(refuge); ++number) {
+    // The log goes with its file, so neither name may be taken.
+    for (int number = 1; refuge.empty() || isThere(refuge) || isThere(refuge + logSuffix); ++number) {
         refuge = path_ + ".unreadable-" + std::to_string(number);
     }
     std::error_code error;
