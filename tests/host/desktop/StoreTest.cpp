@@ -3,6 +3,7 @@
 #include <random>
 
 #include <gmock/gmock.h>
+#include <pwd.h>
 #include <unistd.h>
 
 #include "BuildSettings.h"
@@ -179,6 +180,53 @@ TEST_F(SavedGame, ASetAsideFileAndItsLogTakeNamesThatAreBothFree) {
     EXPECT_FALSE(std::filesystem::exists(folder / "store.db.unreadable-1"));
     EXPECT_EQ(readFile(folder / "store.db.unreadable-2"), "These are not the bytes of a database.");
     EXPECT_EQ(readFile(folder / "store.db.unreadable-2-wal"), "its log");
+}
+
+/// Made by another user, or made read-only: the game may not change it, so it must not take it for a damaged one.
+TEST_F(SavedGame, AFileThatMayNotBeReadAndWrittenStaysWhereItIsAndTheGameEnds) {
+    const struct {
+        const char* file;
+        std::filesystem::perms mode;
+    } cases[]{{"store.db", std::filesystem::perms::none},
+              {"store.db", std::filesystem::perms::owner_write},
+              {"store.db", std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                               std::filesystem::perms::others_read},
+              {"store.db-wal", std::filesystem::perms::owner_read}};
+
+    // Root may open any file, so the game runs as a user that may not.
+    const std::string nobody = "nobody";
+    const passwd* user = getpwnam(nobody.c_str());
+    ASSERT_TRUE(user);
+    const std::vector<std::string> asNobody{"setpriv", "--reuid=" + std::to_string(user->pw_uid),
+                                            "--regid=" + std::to_string(user->pw_gid), "--clear-groups"};
+    ASSERT_EQ(chown(folder.path().c_str(), user->pw_uid, user->pw_gid), 0);
+    writeFile(folder / "script", "");
+
+    for (const auto& [file, mode] : cases) {
+        SCOPED_TRACE(file);
+        SqliteStore(folder.path()).commit({{"coins", "5"}});
+        writeFile(folder / "store.db-wal", "");
+        for (const char* each : {"store.db", "store.db-wal", "script"}) {
+            ASSERT_EQ(chown((folder / each).c_str(), user->pw_uid, user->pw_gid), 0);
+        }
+        std::filesystem::permissions(folder / file, mode);
+        const std::string bytes = readFile(folder / "store.db");
+
+        std::vector<std::string> command = asNobody;
+        command.insert(command.end(),
+                       {DUNMARROW_PROGRAMS "/dunmarrow-drive", "--data-dir", folder.path(), folder / "script"});
+        const Outcome outcome = runToEnd(command);
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_EQ(outcome.printed, "dunmarrow-drive: cannot open " + folder / file + ": Permission denied\n");
+
+        std::filesystem::permissions(folder / file, std::filesystem::perms::owner_all);
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+            names.push_back(entry.path().filename());
+        }
+        EXPECT_THAT(names, testing::UnorderedElementsAre("store.db", "store.db-wal", "script"));
+        EXPECT_TRUE(readFile(folder / "store.db") == bytes);
+    }
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include "host/desktop/services/SqliteStore.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "host/desktop/Fatal.h"
 #include "host/desktop/Owned.h"
@@ -34,6 +38,16 @@ std::uintmax_t lengthOf(const std::string& path) {
     std::error_code error;
     const std::uintmax_t length = fs::file_size(path, error);
     return error ? 0 : length;
+}
+
+/// A file that another user made, or one made read-only, is no damage: it must stay where it is.
+void refuseForbidden(const std::string& path) {
+    const int file = open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (file >= 0) {
+        close(file);
+    } else if (errno == EACCES || errno == EPERM || errno == EROFS) {
+        throw Fatal("cannot open " + path + ": " + std::strerror(errno));
+    }
 }
 
 }  // namespace
@@ -141,7 +155,10 @@ private:
 };
 
 SqliteStore::SqliteStore(const std::string& folder, OwnValues isOwn)
-    : path_(folder + "/store.db"), isOwn_(std::move(isOwn)) {}
+    : path_(folder + "/store.db"), isOwn_(std::move(isOwn)) {
+    refuseForbidden(path_);
+    refuseForbidden(path_ + logSuffix);
+}
 
 SqliteStore::~SqliteStore() = default;
 

@@ -24,6 +24,7 @@ public:
     /// Whether the values of a sound file are the game's own, and not those of a build with another key.
     using OwnValues = std::function<bool(const Values&)>;
 
+    /// Throws `Fatal` when the file, or its log, may not be read and written.
     explicit SqliteStore(const std::string& folder, OwnValues isOwn = {});
     ~SqliteStore() override;
 
