@@ -42,11 +42,13 @@ std::uintmax_t lengthOf(const std::string& path) {
 
 /// A file that another user made, or one made read-only, is no damage: it must stay where it is.
 void refuseForbidden(const std::string& path) {
-    const int file = open(path.c_str(), O_RDWR | O_CLOEXEC);
-    if (file >= 0) {
-        close(file);
-    } else if (errno == EACCES || errno == EPERM || errno == EROFS) {
-        throw Fatal("cannot open " + path + ": " + std::strerror(errno));
+    for (const std::string& file : {path, path + logSuffix}) {
+        const int opened = open(file.c_str(), O_RDWR | O_CLOEXEC);
+        if (opened >= 0) {
+            close(opened);
+        } else if (errno == EACCES || errno == EPERM || errno == EROFS) {
+            throw Fatal("cannot open " + file + ": " + std::strerror(errno));
+        }
     }
 }
 
@@ -157,7 +159,6 @@ private:
 SqliteStore::SqliteStore(const std::string& folder, OwnValues isOwn)
     : path_(folder + "/store.db"), isOwn_(std::move(isOwn)) {
     refuseForbidden(path_);
-    refuseForbidden(path_ + logSuffix);
 }
 
 SqliteStore::~SqliteStore() = default;
@@ -171,6 +172,8 @@ SqliteStore::Values SqliteStore::load() {
     } catch (const SqliteError& error) {
         connection_.reset();
         if (!error.meansUnreadableFile()) throw Fatal("cannot open " + path_ + ": " + error.message);
+        // Its mode may have changed since.
+        refuseForbidden(path_);
         setAside(error.message);
         return {};
     }
