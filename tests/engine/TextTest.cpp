@@ -40,6 +40,28 @@ TEST(Text, Base64AndUtf8GoBothWaysAndRefuseRubbish) {
         EXPECT_FALSE(decodeUtf8(rubbish));
 }
 
+TEST(Text, FormatFillsInOnlyConversionsThatSuitTheirArguments) {
+    const std::pair<std::string, std::string> cases[] = {
+        {format("Day %d", 3), "Day 3"},
+        {format("Day %s", 3), "Day %s"},
+        {format("Day %n", 3), "Day %n"},
+        {format("%hhn%d", 3), "%hhn%d"},
+        {format("Day %d"), "Day %d"},
+        {format("%s has %d", "Mira", 2), "Mira has 2"},
+        {format("%d of %s", "Mira", 2), "%d of %s"},
+        {format("%*d|%d", 5), "%*d|5"},
+        {format("%0*d|%.*s|%*d", 3, 7, 2, "abc", "wide", 1), "007|ab|%*d"},
+        {format("%5.1f%%, 50% off, %d%", 2.5, 1), "  2.5%, 50% off, 1%"},
+        {format("%ld and %d", 7, 8LL << 40), "7 and 8796093022208"},
+        {format("%x %u %d", -1, std::int8_t{-1}, 4'000'000'000U), "ffffffff 4294967295 4000000000"},
+        {format("%-3s|%.2s|%c", std::string("ab"), "abc", 'A'), "ab |ab|A"},
+    };
+    for (const auto& [formatted, expected] : cases) {
+        EXPECT_EQ(formatted, expected);
+    }
+    EXPECT_EQ(conversionsOf("%d%% off %s, 50% le %n"), (std::vector<std::string_view>{"%d", "%s", "%n"}));
+}
+
 TEST_F(Labels, KnowTheirSizeAtOnceAlsoInAnUnknownFont) {
     Label* label = make<Label>("abcd\nab", "no such font", 20);
     label->setLineHeight(25);

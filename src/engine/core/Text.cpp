@@ -1,7 +1,6 @@
 #include "engine/core/Text.h"
 
 #include <bit>
-#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 
@@ -14,20 +13,151 @@ int utf8Length(char32_t letter) {
     return letter < 0x80 ? 1 : letter < 0x800 ? 2 : letter < 0x10000 ? 3 : 4;
 }
 
+/// A conversion as printf spells it, with only the letters that `format` can fill in.
+struct Conversion {
+    std::string_view written;
+    std::string_view flags;
+    /// Digits, or * for one more argument.
+    std::string_view width;
+    std::optional<std::string_view> precision;
+    char letter = 0;
+
+    std::size_t stars() const { return (width == "*") + (precision == "*"); }
+};
+
+/// Nothing when no conversion starts at `at`.
+std::optional<Conversion> conversionAt(std::string_view pattern, std::size_t at) {
+    std::size_t end = at + 1;
+    const auto take = [&](std::string_view letters) {
+        const std::size_t from = end;
+        while (end < pattern.size() && letters.find(pattern[end]) != letters.npos)
+            ++end;
+        return pattern.substr(from, end - from);
+    };
+    const auto number = [&] {
+        return end < pattern.size() && pattern[end] == '*' ? pattern.substr(end++, 1) : take("0123456789");
+    };
+    Conversion conversion;
+    conversion.flags = take("-+0#");
+    conversion.width = number();
+    if (end < pattern.size() && pattern[end] == '.') {
+        ++end;
+        conversion.precision = number();
+    }
+    take("hlLzjt");
+    // n is no conversion to fill in, but one to know of: printf would write through it.
+    if (end == pattern.size() || std::string_view("diouxXcfFeEgGaAspn").find(pattern[end]) == std::string_view::npos) {
+        return std::nullopt;
+    }
+    conversion.letter = pattern[end];
+    conversion.written = pattern.substr(at, end + 1 - at);
+    return conversion;
+}
+
+/// The conversion as printf needs it, with the numbers of its stars; nothing when one of those is no integer.
+std::optional<std::string> shapeOf(const Conversion& conversion, std::span<const detail::Argument> stars) {
+    using Argument = detail::Argument;
+    const auto number = [&](std::string_view written) -> std::optional<long long> {
+        if (written != "*") return 0;
+        const Argument& star = stars.front();
+        stars = stars.subspan(1);
+        if (star.kind == Argument::Signed) return star.whole;
+        if (star.kind == Argument::Unsigned) return static_cast<long long>(star.natural);
+        return std::nullopt;
+    };
+    const auto width = number(conversion.width);
+    const auto precision = conversion.precision ? number(*conversion.precision) : 0;
+    if (!width || !precision) return std::nullopt;
+    std::string shape = '%' + std::string(conversion.flags);
+    shape += conversion.width == "*" ? std::to_string(*width) : conversion.width;
+    // A negative precision is as good as none.
+    if (conversion.precision && *conversion.precision != "*") shape += '.' + std::string(*conversion.precision);
+    if (conversion.precision == "*" && *precision >= 0) shape += '.' + std::to_string(*precision);
+    return shape;
+}
+
+bool suits(char letter, const detail::Argument& argument) {
+    using Argument = detail::Argument;
+    const std::string_view letters = argument.kind == Argument::Signed || argument.kind == Argument::Unsigned
+                                         ? "diouxXc"
+                                     : argument.kind == Argument::Fraction ? "fFeEgGaA"
+                                     : argument.kind == Argument::Text     ? "s"
+                                                                           : "p";
+    return letters.find(letter) != letters.npos;
+}
+
+template <class... Value>
+void print(std::string& text, const std::string& conversion, Value... value) {
+    const int length = std::snprintf(nullptr, 0, conversion.c_str(), value...);
+    if (length <= 0) return;
+    const std::size_t start = text.size();
+    text.resize(start + static_cast<std::size_t>(length));
+    std::snprintf(text.data() + start, static_cast<std::size_t>(length) + 1, conversion.c_str(), value...);
+}
+
+/// With a length that suits the value, whatever the pattern said.
+void fillIn(std::string& text, const std::string& shape, char letter, const detail::Argument& argument) {
+    using Argument = detail::Argument;
+    switch (argument.kind) {
+        case Argument::Fraction: return print(text, shape + letter, argument.fraction);
+        case Argument::Text: return print(text, shape + letter, argument.text);
+        case Argument::Pointer: return print(text, shape + letter, argument.pointer);
+        case Argument::Signed:
+        case Argument::Unsigned: break;
+    }
+    const bool isSigned = argument.kind == Argument::Signed;
+    if (letter == 'c')
+        return print(text, shape + letter, static_cast<int>(isSigned ? argument.whole : argument.natural));
+    if ((letter == 'd' || letter == 'i') && isSigned) return print(text, shape + "lld", argument.whole);
+    // As printf would show a negative number: in the bits of its own width.
+    unsigned long long natural = isSigned ? static_cast<unsigned long long>(argument.whole) : argument.natural;
+    if (argument.bytes < static_cast<int>(sizeof natural)) natural &= (1ULL << 8 * argument.bytes) - 1;
+    print(text, shape + "ll" + (letter == 'd' || letter == 'i' ? 'u' : letter), natural);
+}
+
 }  // namespace
 
-std::string detail::formatArguments(const char* pattern, ...) {
-    va_list arguments;
-    va_start(arguments, pattern);
-    const int length = std::vsnprintf(nullptr, 0, pattern, arguments);
-    va_end(arguments);
-    if (length <= 0) return {};
-
-    std::string text(static_cast<std::size_t>(length), '\0');
-    va_start(arguments, pattern);
-    std::vsnprintf(text.data(), text.size() + 1, pattern, arguments);
-    va_end(arguments);
+std::string detail::formatArguments(std::string_view pattern, std::span<const Argument> arguments) {
+    std::string text;
+    text.reserve(pattern.size());
+    std::size_t next = 0;
+    for (std::size_t at = 0; at < pattern.size(); ++at) {
+        if (pattern[at] != '%') {
+            text += pattern[at];
+        } else if (at + 1 < pattern.size() && pattern[at + 1] == '%') {
+            text += '%';
+            ++at;
+        } else if (const auto conversion = conversionAt(pattern, at);
+                   conversion && next + conversion->stars() < arguments.size()) {
+            // Each conversion stands for its next arguments, whether they suit it or not.
+            const auto stars = arguments.subspan(next, conversion->stars());
+            const Argument& argument = arguments[next + stars.size()];
+            next += stars.size() + 1;
+            if (const auto shape = shapeOf(*conversion, stars); shape && suits(conversion->letter, argument)) {
+                fillIn(text, *shape, conversion->letter, argument);
+            } else {
+                text += conversion->written;
+            }
+            at += conversion->written.size() - 1;
+        } else {
+            text += '%';
+        }
+    }
     return text;
+}
+
+std::vector<std::string_view> conversionsOf(std::string_view pattern) {
+    std::vector<std::string_view> conversions;
+    for (std::size_t at = 0; at < pattern.size(); ++at) {
+        if (pattern[at] != '%') continue;
+        if (at + 1 < pattern.size() && pattern[at + 1] == '%') {
+            ++at;
+        } else if (const auto conversion = conversionAt(pattern, at)) {
+            conversions.push_back(conversion->written);
+            at += conversion->written.size() - 1;
+        }
+    }
+    return conversions;
 }
 
 std::optional<std::u32string> decodeUtf8(std::string_view text) {

@@ -35,11 +35,32 @@ Number parse(std::string_view text, Number damaged) {
     return result.ec == std::errc() ? number : damaged;
 }
 
+/// Enciphered texts are Base64 of whole words, at least two of them: the text's and its length.
+bool looksEnciphered(const std::string& value) {
+    constexpr std::size_t shortest = 8;
+    const auto bytes = engine::decodeBase64(value);
+    return bytes && bytes->size() >= shortest && bytes->size() % 4 == 0;
+}
+
 }  // namespace
 
 DataManager* DataManager::getInstance() {
     static DataManager instance;
     return &instance;
+}
+
+bool DataManager::isOwnStore(const std::map<std::string, std::string>& values) {
+    // With another key a length comes out right about once in a billion values. A plain text may read as Base64 too,
+    // but the game enciphers hundreds of values at its first launch, so a few are no sign of another key.
+    constexpr int fewestToJudge = 16;
+    int enciphered = 0;
+    int deciphered = 0;
+    for (const auto& [key, value] : values) {
+        if (!looksEnciphered(value)) continue;
+        ++enciphered;
+        if (!DataEncryptor::decrypt(value, settings::storeKey).empty()) ++deciphered;
+    }
+    return enciphered < fewestToJudge || 2 * deciphered >= enciphered;
 }
 
 void DataManager::saveData(Key key, const std::string& text, bool encrypt) {

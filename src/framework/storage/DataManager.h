@@ -1,6 +1,7 @@
 /// The one gate between the game's values and the key-value store: each is a text under a key, usually enciphered.
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "framework/TimeManager.h"
@@ -19,6 +20,10 @@ public:
     using Key = const std::string&;
 
     static DataManager* getInstance();
+
+    /// Whether the store was written with this build's key: false when most of its many enciphered values do not
+    /// decipher. A few damaged ones leave it the game's own.
+    static bool isOwnStore(const std::map<std::string, std::string>& values);
 
     void saveData(Key key, const std::string& text, bool encrypt = true);
     /// Keeps a literal from being taken for a flag.

@@ -11,6 +11,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include "framework/storage/DataManager.h"
 #include "host/desktop/Notice.h"
 #include "host/desktop/Owned.h"
 
@@ -34,7 +35,10 @@ bool hasLinkOpener() {
 }  // namespace
 
 DesktopHost::DesktopHost(const Options& options)
-    : package_(findPackage()), data_(options.dataFolder), store_(data_.path()), screen_(options.screen) {
+    : package_(findPackage()),
+      data_(options.dataFolder),
+      store_(data_.path(), DataManager::isOwnStore),
+      screen_(options.screen) {
     // Left to itself the allocator moves pictures onto the heap, where those that have gone leave holes for good.
     constexpr int smallestMappedBlock = 256 << 10;
     mallopt(M_MMAP_THRESHOLD, smallestMappedBlock);

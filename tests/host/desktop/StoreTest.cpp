@@ -3,8 +3,12 @@
 #include <random>
 
 #include <gmock/gmock.h>
+#include <pwd.h>
+#include <unistd.h>
 
+#include "BuildSettings.h"
 #include "Eventually.h"
+#include "framework/storage/DataEncryptor.h"
 #include "support/FullDisk.h"
 #include "support/GameTest.h"
 #include "support/Process.h"
@@ -119,6 +123,110 @@ TEST_F(SavedGame, AnUnreadableFileIsSetAsideUntouchedAndThePlayerIsTold) {
     }
     EXPECT_EQ(readFile(folder / "store.db.unreadable-1"), damaged[0]);
     EXPECT_TRUE(readFile(folder / "store.db.unreadable-2") == damaged[1]);
+}
+
+/// Coins under `count` keys, of which the first `foreign` were enciphered by a build with another key.
+Values savedWithKeys(int count, int foreign) {
+    Values values{{"TUTORIAL", "3"}};
+    for (int i = 0; i < count; ++i) {
+        const std::string key = i < foreign ? "another key" : settings::storeKey;
+        values["COINS_[" + std::to_string(i) + "]"] = DataEncryptor::encrypt(std::to_string(1000 + i), key);
+    }
+    return values;
+}
+
+TEST_F(SavedGame, AFileOfAnotherKeyIsSetAsideUntouchedButOneWithAFewBadValuesIsRead) {
+    const struct {
+        int count, foreign;
+        const char* keptAs;
+    } cases[]{{20, 0, nullptr},
+              {20, 5, nullptr},
+              // Too few to tell enciphered values from plain texts that read as Base64.
+              {3, 3, nullptr},
+              {20, 20, "store.db.unreadable-1"},
+              {20, 15, "store.db.unreadable-2"}};
+
+    for (const auto& [count, foreign, keptAs] : cases) {
+        SCOPED_TRACE(testing::Message() << foreign << " of " << count);
+        session.reset();
+        std::filesystem::remove(folder / "store.db");
+        const Values saved = savedWithKeys(count, foreign);
+        ASSERT_TRUE(SqliteStore(folder.path()).commit({saved.begin(), saved.end()}));
+        const std::string bytes = readFile(folder / "store.db");
+
+        start().wait(1);
+        if (!keptAs) {
+            EXPECT_EQ(store().values(), saved);
+            EXPECT_THAT(drive::visibleTexts(), IsEmpty());
+            continue;
+        }
+        EXPECT_THAT(store().values(), IsEmpty());
+        EXPECT_THAT(drive::visibleTexts(), ElementsAre(HasSubstr("couldn't be read")));
+        store().setInt("coins", 1);
+        session.reset();
+        EXPECT_EQ(onDisk(), (Values{{"coins", "1"}}));
+        EXPECT_TRUE(readFile(folder / keptAs) == bytes);
+    }
+}
+
+TEST_F(SavedGame, ASetAsideFileAndItsLogTakeNamesThatAreBothFree) {
+    writeFile(folder / "store.db.unreadable-1-wal", "the log of a file set aside before");
+    writeFile(folder / "store.db", "These are not the bytes of a database.");
+    writeFile(folder / "store.db-wal", "its log");
+    start().wait(1);
+    session.reset();
+
+    EXPECT_EQ(readFile(folder / "store.db.unreadable-1-wal"), "the log of a file set aside before");
+    EXPECT_FALSE(std::filesystem::exists(folder / "store.db.unreadable-1"));
+    EXPECT_EQ(readFile(folder / "store.db.unreadable-2"), "These are not the bytes of a database.");
+    EXPECT_EQ(readFile(folder / "store.db.unreadable-2-wal"), "its log");
+}
+
+/// Made by another user, or made read-only: the game may not change it, so it must not take it for a damaged one.
+TEST_F(SavedGame, AFileThatMayNotBeReadAndWrittenStaysWhereItIsAndTheGameEnds) {
+    const struct {
+        const char* file;
+        std::filesystem::perms mode;
+    } cases[]{{"store.db", std::filesystem::perms::none},
+              {"store.db", std::filesystem::perms::owner_write},
+              {"store.db", std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                               std::filesystem::perms::others_read},
+              {"store.db-wal", std::filesystem::perms::owner_read}};
+
+    // Root may open any file, so the game runs as a user that may not.
+    const std::string nobody = "nobody";
+    const passwd* user = getpwnam(nobody.c_str());
+    ASSERT_TRUE(user);
+    const std::vector<std::string> asNobody{"setpriv", "--reuid=" + std::to_string(user->pw_uid),
+                                            "--regid=" + std::to_string(user->pw_gid), "--clear-groups"};
+    ASSERT_EQ(chown(folder.path().c_str(), user->pw_uid, user->pw_gid), 0);
+    writeFile(folder / "script", "");
+
+    for (const auto& [file, mode] : cases) {
+        SCOPED_TRACE(file);
+        SqliteStore(folder.path()).commit({{"coins", "5"}});
+        writeFile(folder / "store.db-wal", "");
+        for (const char* each : {"store.db", "store.db-wal", "script"}) {
+            ASSERT_EQ(chown((folder / each).c_str(), user->pw_uid, user->pw_gid), 0);
+        }
+        std::filesystem::permissions(folder / file, mode);
+        const std::string bytes = readFile(folder / "store.db");
+
+        std::vector<std::string> command = asNobody;
+        command.insert(command.end(),
+                       {DUNMARROW_PROGRAMS "/dunmarrow-drive", "--data-dir", folder.path(), folder / "script"});
+        const Outcome outcome = runToEnd(command);
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_EQ(outcome.printed, "dunmarrow-drive: cannot open " + folder / file + ": Permission denied\n");
+
+        std::filesystem::permissions(folder / file, std::filesystem::perms::owner_all);
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+            names.push_back(entry.path().filename());
+        }
+        EXPECT_THAT(names, testing::UnorderedElementsAre("store.db", "store.db-wal", "script"));
+        EXPECT_TRUE(readFile(folder / "store.db") == bytes);
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <rapidjson/writer.h>
 
 #include "core/Error.h"
+#include "engine/core/Text.h"
 
 namespace bake {
 namespace {
@@ -24,15 +25,25 @@ std::string join(const std::vector<std::string>& pieces) {
     return joined;
 }
 
-/// Arguments are consumed in order, so their order counts.
+/// The conversions that the game's `format` would fill in, in order, as the arguments are. Any conversion counts, also
+/// one that no caller would pass a value to, such as %n.
 std::string formatArguments(const std::string& text) {
-    static const std::regex argument(R"(%%|%(\d\$)?[-+0]?\d*(\.\d+)?l{0,2}[dfisux])");
-    auto arguments = findAll(text, argument);
-    std::erase(arguments, "%%");
-    if (!arguments.empty() && std::regex_replace(text, argument, "").find('%') != text.npos) {
+    const auto conversions = engine::conversionsOf(text);
+    std::string joined;
+    std::string rest;
+    std::size_t from = 0;
+    for (const std::string_view conversion : conversions) {
+        joined += conversion;
+        const auto at = static_cast<std::size_t>(conversion.data() - text.data());
+        rest += text.substr(from, at - from) + ' ';
+        from = at + conversion.size();
+    }
+    rest += text.substr(from);
+    static const std::regex escapedPercent("%%");
+    if (!conversions.empty() && std::regex_replace(rest, escapedPercent, "").find('%') != text.npos) {
         throw Error("beside format arguments a percent sign must be written %% in \"" + text + "\"");
     }
-    return join(arguments);
+    return joined;
 }
 
 /// A translation may move its tags about, so their order does not count.

@@ -1,8 +1,12 @@
 #include "host/desktop/services/SqliteStore.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "host/desktop/Fatal.h"
 #include "host/desktop/Owned.h"
@@ -36,6 +40,18 @@ std::uintmax_t lengthOf(const std::string& path) {
     return error ? 0 : length;
 }
 
+/// A file that another user made, or one made read-only, is no damage: it must stay where it is.
+void refuseForbidden(const std::string& path) {
+    for (const std::string& file : {path, path + logSuffix}) {
+        const int opened = open(file.c_str(), O_RDWR | O_CLOEXEC);
+        if (opened >= 0) {
+            close(opened);
+        } else if (errno == EACCES || errno == EPERM || errno == EROFS) {
+            throw Fatal("cannot open " + file + ": " + std::strerror(errno));
+        }
+    }
+}
+
 }  // namespace
 
 /// Every operation throws `SqliteError`.
@@ -52,7 +68,7 @@ public:
         execute("PRAGMA locking_mode = EXCLUSIVE; PRAGMA synchronous = NORMAL");
     }
 
-    Values readAll() {
+    Values readAll(const OwnValues& isOwn) {
         Values values;
         if (step(prepare("SELECT 1 FROM sqlite_schema").get())) {
             const Statement rows = prepare("SELECT key, value FROM store");
@@ -61,6 +77,7 @@ public:
             }
         }
         checkLength();
+        if (isOwn && !isOwn(values)) throw SqliteError{SQLITE_NOTADB, "it was written with another key"};
         mergeLogOnClose(true);
         return values;
     }
@@ -139,7 +156,10 @@ private:
     Statement erase_;
 };
 
-SqliteStore::SqliteStore(const std::string& folder) : path_(folder + "/store.db") {}
+SqliteStore::SqliteStore(const std::string& folder, OwnValues isOwn)
+    : path_(folder + "/store.db"), isOwn_(std::move(isOwn)) {
+    refuseForbidden(path_);
+}
 
 SqliteStore::~SqliteStore() = default;
 
@@ -148,25 +168,29 @@ SqliteStore::Values SqliteStore::load() {
     if (!isThere(path_)) return {};
     try {
         connection_ = std::make_unique<Connection>(path_);
-        return connection_->readAll();
+        return connection_->readAll(isOwn_);
     } catch (const SqliteError& error) {
         connection_.reset();
         if (!error.meansUnreadableFile()) throw Fatal("cannot open " + path_ + ": " + error.message);
-        setAside();
+        // Its mode may have changed since.
+        refuseForbidden(path_);
+        setAside(error.message);
         return {};
     }
 }
 
-void SqliteStore::setAside() {
+void SqliteStore::setAside(const std::string& why) {
     std::string refuge;
-    for (int number = 1; refuge.empty() || isThere(refuge); ++number) {
+    // The log goes with its file, so neither name may be taken.
+    for (int number = 1; refuge.empty() || isThere(refuge) || isThere(refuge + logSuffix); ++number) {
         refuge = path_ + ".unreadable-" + std::to_string(number);
     }
     std::error_code error;
     if (isThere(path_ + logSuffix)) fs::rename(path_ + logSuffix, refuge + logSuffix, error);
     if (!error) fs::rename(path_, refuge, error);
     if (error) throw Fatal("cannot read " + path_ + ", nor set it aside: " + error.message());
-    troubles_.push_back({StoreTrouble::SetAside, "the saved game could not be read and is kept as " + refuge});
+    troubles_.push_back(
+        {StoreTrouble::SetAside, "the saved game could not be read (" + why + ") and is kept as " + refuge});
 }
 
 bool SqliteStore::commit(const Changes& changes) {

@@ -1,6 +1,7 @@
 /// The saved game on disk: one SQLite table of texts, written a transaction at a time.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -20,10 +21,15 @@ struct StoreTrouble {
 
 class SqliteStore : public engine::StoreFile {
 public:
-    explicit SqliteStore(const std::string& folder);
+    /// Whether the values of a sound file are the game's own, and not those of a build with another key.
+    using OwnValues = std::function<bool(const Values&)>;
+
+    /// Throws `Fatal` when the file, or its log, may not be read and written.
+    explicit SqliteStore(const std::string& folder, OwnValues isOwn = {});
     ~SqliteStore() override;
 
-    /// Sets a damaged file aside and starts anew. Throws `Fatal` when the fault may pass, or the file cannot be moved.
+    /// Sets a damaged or foreign file aside and starts anew. Throws `Fatal` when the fault may pass, or the file cannot
+    /// be moved.
     Values load() override;
     bool commit(const Changes& changes) override;
 
@@ -33,9 +39,10 @@ public:
 private:
     class Connection;
 
-    void setAside();
+    void setAside(const std::string& why);
 
     std::string path_;
+    OwnValues isOwn_;
     std::unique_ptr<Connection> connection_;
     std::vector<StoreTrouble> troubles_;
     bool failing_ = false;
