@@ -28,6 +28,7 @@ constexpr int boxDepth = 300;
 constexpr Vec2 topMargin{117, 7};
 
 std::string greeting(const BoxRoomVisit& visit, int keys) {
+    if (visit.nothingToWin) return localized("BOX_ROOM_NOTHING_TO_WIN_TEXT");
     if (keys > 0) return format(localized("BOX_ROOM_INIT_TEXT"), std::min(keys, BoxRoomVisit::maxKeyBoxCount));
     return localized(visit.haveAdsBox ? "BOX_ROOM_INIT_WITH_NO_KEY_TEXT" : "BOX_ROOM_INIT_WITH_NO_KEY_AND_NO_ADS_BOX");
 }
@@ -145,9 +146,10 @@ void BoxRoomLayer::boxRoomStart() {
         box->ableOpen();
     }
     exitButton_->setVisible(true);
+    // The rules come first, since the greeting tells whether anything can be won.
+    refreshBoxRoom();
     showInitText();
     setVisible_HeaderNumTreasureKey(true);
-    refreshBoxRoom();
 
     const auto showText = [this] { textFrame_->setVisible(true); };
     if (!BoxRoomTips::areDue()) return showText();
@@ -170,6 +172,8 @@ void BoxRoomLayer::setVisible_HeaderNumTreasureKey(bool visible) {
 }
 
 void BoxRoomLayer::refreshBoxRoom() {
+    // A box that opened empty would still have taken its key.
+    visit_.nothingToWin = game_->isAllEquipNotAviableToGet();
     const int keys = game_->getTreasureKey();
     for (BoxRoomBox* box : boxes_) {
         if (!visit_.isAbleToOpenBox(box->getType(), keys)) box->disableOpen();

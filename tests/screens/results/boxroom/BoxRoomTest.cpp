@@ -55,6 +55,12 @@ void printRoom(TestSession& session) {
                   << SaveLoadManager::getInstance()->getBoxRoomShowTime() << std::endl;
 }
 
+/// Every piece of equipment at its maximum, but for `missing` polishing stones.
+void ownAllEquipment(int missing = 0) {
+    for (const EQUIP_DATA& kind : totalEquip)
+        game().setEquipCount(kind.id, kind.maxCount - (kind.id == POLISHING_STONE ? missing : 0));
+}
+
 class BoxRoom : public StageTest {
 protected:
     void tap(const std::string& button) { drive("tap " + button + "\nwait 1"); }
@@ -112,6 +118,43 @@ TEST_F(BoxRoom, LeavingWithAnUnusedKeyNeedsAYes) {
     tap(exitButton);
     drive("tap btn_yes_off.png\nuntil scene map");
     EXPECT_EQ(game().getStageNum(), 8);
+}
+
+TEST_F(BoxRoom, NoBoxTakesAKeyOnceAllEquipmentIsOwned) {
+    skipTips();
+    game().setTreasureKey(2);
+    ownAllEquipment(1);
+    visitRoom(session);
+    tap(openButton);
+    EXPECT_EQ(game().getTreasureKey(), 1);
+    EXPECT_TRUE(tappableButtons(openButton).empty()) << "the last piece has been found";
+    EXPECT_EQ(tappableButtons(leaveButton).size(), 1u);
+
+    drive("tap " + leaveButton + "\nuntil scene map");
+    visitRoom(session);
+    EXPECT_TRUE(tappableButtons(openButton).empty());
+    EXPECT_TRUE(showsText("you already carry every"));
+    EXPECT_EQ(game().getTreasureKey(), 1);
+}
+
+TEST(BoxRoomRestart, AVaultWithNothingToWinStaysShut) {
+    Device device;
+    const std::string before = device.live([](TestSession& session) {
+        launchToTitle(session);
+        skipTips();
+        game().setTreasureKey(2);
+        ownAllEquipment();
+        visitRoom(session);
+        printRoom(session);
+        session.drive("kill");
+    });
+    EXPECT_THAT(before, HasSubstr("keys 2,"));
+    EXPECT_THAT(before, HasSubstr(leaveButton));
+    EXPECT_EQ(before, device.live([](TestSession& session) {
+        resumeStage(session);
+        awaitRoom(session);
+        printRoom(session);
+    }));
 }
 
 TEST(BoxRoomRestart, AnOpenedBoxKeepsItsRewardAndCostsOneKey) {
