@@ -93,8 +93,10 @@ void BaseBonusLayer::playAdsVideo() {
 }
 
 void BaseBonusLayer::rewardAnimation() {
-    GameManager::getInstance()->watchAdsHandle(host_.bonus);
+    // Earned now, booked as the host announces it; a restart in between books it at the next launch.
+    GameManager::getInstance()->earnRoomBonus(host_.bonus);
     const auto announce = [this] {
+        GameManager::getInstance()->bookRoomBonus();
         bubble_->run(fadeIn(fadeSeconds));
         playSound("bonus_reward");
     };
