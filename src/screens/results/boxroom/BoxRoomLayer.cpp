@@ -1,6 +1,5 @@
 #include "screens/results/boxroom/BoxRoomLayer.h"
 
-#include "engine/graphics/DrawNode.h"
 #include "framework/AudioManager.h"
 #include "framework/Game.h"
 #include "framework/ui/Ui.h"
@@ -58,10 +57,8 @@ void BoxRoomLayer::addRoom() {
     limitFrame_ = placeSprite("bonus/dialog_limitedtext.png", room_, Anchor::MiddleBottom, {width / 2, height + 14});
     limitCounter_ = place(makeText("0/2", 20), limitFrame_, Anchor::BottomRight, {limitFrame_->getWidth() - 26, 14});
 
+    // The floor fades into the dark at the room's foot, out of which the hero comes up.
     hero_ = placeSprite(heroStanding, room_, Anchor::MiddleBottom, {width / 2, 222});
-    constexpr float darknessHeight = 103;
-    auto* darkness = place(make<DrawNode>(), room_, Anchor::BottomLeft, {0, height * 0.39f - darknessHeight});
-    darkness->drawRect({{}, {width, darknessHeight}}, Color::Black);
 
     exitButton_ = place(makeButton("bonus/btn_close_next", [this] { askToLeave(); }), room_, Anchor::TopRight,
                         Vec2{width, height} - topMargin);
