@@ -133,7 +133,7 @@ TEST_F(BoxRoom, NoBoxTakesAKeyOnceAllEquipmentIsOwned) {
     drive("tap " + leaveButton + "\nuntil scene map");
     visitRoom(session);
     EXPECT_TRUE(tappableButtons(openButton).empty());
-    EXPECT_TRUE(showsText("you already carry every"));
+    EXPECT_TRUE(showsText("You already carry every"));
     EXPECT_EQ(game().getTreasureKey(), 1);
 }
 
