@@ -137,44 +137,40 @@ TEST_F(BoxRoom, NoBoxTakesAKeyOnceAllEquipmentIsOwned) {
     EXPECT_EQ(game().getTreasureKey(), 1);
 }
 
-TEST(BoxRoomRestart, AVaultWithNothingToWinStaysShut) {
+/// With two keys, `visit` goes into the room and acts; a restart then must show the same room. Gives what it showed.
+std::string printRoomAcrossARestart(const std::function<void(TestSession&)>& visit) {
     Device device;
-    const std::string before = device.live([](TestSession& session) {
+    const std::string before = device.live([&](TestSession& session) {
         launchToTitle(session);
         skipTips();
         game().setTreasureKey(2);
-        ownAllEquipment();
-        visitRoom(session);
+        visit(session);
         printRoom(session);
         session.drive("kill");
     });
-    EXPECT_THAT(before, HasSubstr("keys 2,"));
-    EXPECT_THAT(before, HasSubstr(leaveButton));
     EXPECT_EQ(before, device.live([](TestSession& session) {
         resumeStage(session);
         awaitRoom(session);
         printRoom(session);
     }));
+    return before;
+}
+
+TEST(BoxRoomRestart, AVaultWithNothingToWinStaysShut) {
+    const std::string room = printRoomAcrossARestart([](TestSession& session) {
+        ownAllEquipment();
+        visitRoom(session);
+    });
+    EXPECT_THAT(room, HasSubstr("keys 2,"));
+    EXPECT_THAT(room, HasSubstr(leaveButton));
 }
 
 TEST(BoxRoomRestart, AnOpenedBoxKeepsItsRewardAndCostsOneKey) {
-    Device device;
-    const std::string before = device.live([](TestSession& session) {
-        launchToTitle(session);
-        skipTips();
-        game().setTreasureKey(2);
+    const std::string room = printRoomAcrossARestart([](TestSession& session) {
         visitRoom(session);
         session.drive("tap " + openButton + "\nwait 1");
-        printRoom(session);
-        session.drive("kill");
     });
-    EXPECT_THAT(before, HasSubstr("keys 1, equipment 1, visits 1"));
-
-    EXPECT_EQ(before, device.live([](TestSession& session) {
-        resumeStage(session);
-        awaitRoom(session);
-        printRoom(session);
-    }));
+    EXPECT_THAT(room, HasSubstr("keys 1, equipment 1, visits 1"));
 }
 
 TEST(BoxRoomRestart, AtTheBannerItOpensAFreshRoomAndCountsTheVisit) {
