@@ -330,6 +330,10 @@ public:
     void setKingBonus(bool active);
     /// Switches both bonuses off, with their turns.
     void endRoomBonuses();
+    /// A bonus room's video has paid for its bonus, which `bookRoomBonus` then grants.
+    void earnRoomBonus(GameConstant::AdsType bonus);
+    /// Grants the bonus earned, if any, once.
+    void bookRoomBonus();
     /// Puts the chance of meeting a bonus room back to the usual one.
     void resetBonusRoomBuff();
     int getBunnyRoomPer() const;

@@ -67,6 +67,7 @@ void expectPaidOnce() {
     EXPECT_EQ(game->getDiamon().toString(), "10");
     EXPECT_EQ(game->getUpgradeTicket(), 1);
     EXPECT_EQ(ResultProgress::getMaxCanChooseGacha(), ResultProgress::picksNotCounted);
+    EXPECT_EQ(SaveLoadManager::getInstance()->getGameOverTime(), 1) << "however often it was shown";
 }
 
 TEST(ResultFlow, PaysOnceWhenKilledAfterEveryWrite) {

@@ -21,6 +21,7 @@ constexpr auto heartItemsLeftKey = "CURRENT_STAGE_HEART_REMAIN_COUNT";
 constexpr auto bonusTurnsKey = "USER_BONUS_TURN_COUNT";
 constexpr auto bunnyBonusKey = "USER_BUNNY_SPAWN_FELLOW";
 constexpr auto kingBonusKey = "USER_KING_SPAWN_COIN";
+constexpr auto earnedBonusKey = "USER_ROOM_BONUS_EARNED";
 
 }  // namespace
 
@@ -166,6 +167,18 @@ void GameManager::endRoomBonuses() {
     setBunnyBonus(false);
     setKingBonus(false);
     saveBonusTurn(0);
+}
+
+void GameManager::earnRoomBonus(AdsType bonus) {
+    stored::save(earnedBonusKey, bonus);
+}
+
+void GameManager::bookRoomBonus() {
+    const auto earned =
+        static_cast<AdsType>(stored::loadInt(earnedBonusKey, ADS_TYPE_NONE, {ADS_TYPE_NONE, ADS_TYPE_KING_ROOM}));
+    if (earned == ADS_TYPE_NONE) return;
+    stored::save(earnedBonusKey, ADS_TYPE_NONE);
+    watchAdsHandle(earned);
 }
 
 void GameManager::resetBonusRoomBuff() {

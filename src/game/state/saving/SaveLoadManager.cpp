@@ -78,6 +78,8 @@ void SaveLoadManager::loadGameData() {
     // The collection comes first, since it sets the limits of the run's totals.
     loadCollection();
     loadRun();
+    // A restart may have come between a bonus room's video and its announcement.
+    game_->bookRoomBonus();
     loadVideoTime();
     saveGameData();
 }

@@ -1,5 +1,6 @@
 #include "screens/results/bonus/BaseBonusLayer.h"
 
+#include "engine/graphics/DrawNode.h"
 #include "framework/AudioManager.h"
 #include "framework/ui/Ui.h"
 #include "game/stage/scene/GameScene.h"
@@ -10,6 +11,9 @@ namespace {
 
 constexpr float textSize = 24;
 constexpr float fadeSeconds = 0.2f;
+/// The room's picture leaves this much clear at its foot, for the offer.
+constexpr float stripHeight = 241;
+constexpr int stripZ = 20;
 
 }  // namespace
 
@@ -23,9 +27,13 @@ BaseBonusLayer::BaseBonusLayer(const Host& host)
 
 void BaseBonusLayer::setup() {
     addTouchBlocker(this);
-    addBackdrop(this, 255);
     background_ = placeSprite("bonus/bg_bonusroom.png", this, Anchor::Middle, {});
     const float middle = background_->getWidth() / 2;
+    // The world map stays in sight above the room and below the offer, which lies on a strip as wide as the screen.
+    place(make<DrawNode>(), background_, Anchor::BottomLeft, {middle - getWidth() / 2, 0}, stripZ)
+        ->drawRect({{}, {getWidth(), stripHeight}}, Color::Black);
+    Sprite* hem = placeSprite("bonus/rail_bonusroom.png", background_, Anchor::MiddleTop, {middle, 2}, stripZ);
+    hem->setScaleX(getWidth() / hem->getWidth());
     placeSprite("char/00_back.png", background_, Anchor::MiddleBottom, {middle, 244});
     hostSprite_ = placeSprite(host_.picture, background_, Anchor::MiddleBottom, {});
     seatHost();
@@ -44,7 +52,8 @@ void BaseBonusLayer::setupBubble() {
 }
 
 void BaseBonusLayer::setupOffer() {
-    offerFrame_ = placeSprite("frame_text.png", background_, Anchor::MiddleBottom, {background_->getWidth() / 2, 17});
+    offerFrame_ =
+        placeSprite("frame_text.png", background_, Anchor::MiddleBottom, {background_->getWidth() / 2, 17}, stripZ + 1);
     const Size size = offerFrame_->getContentSize();
     place(makeLabel(localized(host_.offerKey), textSize), offerFrame_, Anchor::TopLeft, {26, size.height - 24})
         ->setLineHeight(28);
@@ -93,8 +102,10 @@ void BaseBonusLayer::playAdsVideo() {
 }
 
 void BaseBonusLayer::rewardAnimation() {
-    GameManager::getInstance()->watchAdsHandle(host_.bonus);
+    // Earned now, booked as the host announces it; a restart in between books it at the next launch.
+    GameManager::getInstance()->earnRoomBonus(host_.bonus);
     const auto announce = [this] {
+        GameManager::getInstance()->bookRoomBonus();
         bubble_->run(fadeIn(fadeSeconds));
         playSound("bonus_reward");
     };

@@ -1,6 +1,5 @@
 #include "screens/results/boxroom/BoxRoomLayer.h"
 
-#include "engine/graphics/DrawNode.h"
 #include "framework/AudioManager.h"
 #include "framework/Game.h"
 #include "framework/ui/Ui.h"
@@ -28,6 +27,7 @@ constexpr int boxDepth = 300;
 constexpr Vec2 topMargin{117, 7};
 
 std::string greeting(const BoxRoomVisit& visit, int keys) {
+    if (visit.nothingToWin) return localized("BOX_ROOM_NOTHING_TO_WIN_TEXT");
     if (keys > 0) return format(localized("BOX_ROOM_INIT_TEXT"), std::min(keys, BoxRoomVisit::maxKeyBoxCount));
     return localized(visit.haveAdsBox ? "BOX_ROOM_INIT_WITH_NO_KEY_TEXT" : "BOX_ROOM_INIT_WITH_NO_KEY_AND_NO_ADS_BOX");
 }
@@ -57,10 +57,8 @@ void BoxRoomLayer::addRoom() {
     limitFrame_ = placeSprite("bonus/dialog_limitedtext.png", room_, Anchor::MiddleBottom, {width / 2, height + 14});
     limitCounter_ = place(makeText("0/2", 20), limitFrame_, Anchor::BottomRight, {limitFrame_->getWidth() - 26, 14});
 
+    // The floor fades into the dark at the room's foot, out of which the hero comes up.
     hero_ = placeSprite(heroStanding, room_, Anchor::MiddleBottom, {width / 2, 222});
-    constexpr float darknessHeight = 103;
-    auto* darkness = place(make<DrawNode>(), room_, Anchor::BottomLeft, {0, height * 0.39f - darknessHeight});
-    darkness->drawRect({{}, {width, darknessHeight}}, Color::Black);
 
     exitButton_ = place(makeButton("bonus/btn_close_next", [this] { askToLeave(); }), room_, Anchor::TopRight,
                         Vec2{width, height} - topMargin);
@@ -145,9 +143,10 @@ void BoxRoomLayer::boxRoomStart() {
         box->ableOpen();
     }
     exitButton_->setVisible(true);
+    // The rules come first, since the greeting tells whether anything can be won.
+    refreshBoxRoom();
     showInitText();
     setVisible_HeaderNumTreasureKey(true);
-    refreshBoxRoom();
 
     const auto showText = [this] { textFrame_->setVisible(true); };
     if (!BoxRoomTips::areDue()) return showText();
@@ -170,6 +169,8 @@ void BoxRoomLayer::setVisible_HeaderNumTreasureKey(bool visible) {
 }
 
 void BoxRoomLayer::refreshBoxRoom() {
+    // A box that opened empty would still have taken its key.
+    visit_.nothingToWin = game_->isAllEquipNotAviableToGet();
     const int keys = game_->getTreasureKey();
     for (BoxRoomBox* box : boxes_) {
         if (!visit_.isAbleToOpenBox(box->getType(), keys)) box->disableOpen();

@@ -10,6 +10,7 @@ void BoxRoomVisit::countOpened(BoxRoomBoxType kind) {
 }
 
 bool BoxRoomVisit::isAbleToOpenBox(BoxRoomBoxType kind, int keys) const {
+    if (kind != BOX_TYPE_CHEAT && nothingToWin) return false;
     if (kind == BOX_TYPE_KEY) return keys > 0 && keyBoxOpenCount < maxKeyBoxCount;
     if (kind == BOX_TYPE_ADS) return haveAdsBox && !adBoxOpened;
     return true;

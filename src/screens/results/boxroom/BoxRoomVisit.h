@@ -16,6 +16,8 @@ struct BoxRoomVisit {
     bool adBoxOpened = false;
     /// The room has told of a find, and with it how to leave.
     bool rewardTold = false;
+    /// Every piece of equipment is at its maximum, so a box would open empty.
+    bool nothingToWin = false;
 
     int boxCount() const { return keyBoxes + (haveAdsBox ? 1 : 0); }
     void countOpened(GameConstant::BoxRoomBoxType kind);

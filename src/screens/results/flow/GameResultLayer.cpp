@@ -36,9 +36,7 @@ void GameResultLayer::setup() {
 
 void GameResultLayer::show() {
     setVisible(true);
-    auto* saved = SaveLoadManager::getInstance();
-    saved->addGameOverCount();
-    PlayerRankManager::getInstance()->addRankExp(saved->getResultData().experience);
+    PlayerRankManager::getInstance()->addRankExp(SaveLoadManager::getInstance()->getResultData().experience);
 
     const ResultFlow step = ResultProgress::loadResultFlow();
     if (step > RESULT_FLOW_RANK_BAR) skipPlayerRankUp();
@@ -180,6 +178,8 @@ void GameResultLayer::completeResult() {
     grantRewards();
     PlayerRankManager::getInstance()->addExpHandle();
     PlayerRankManager::getInstance()->savePlayerRankData();
+    // Counted with the record's end, since a restart shows the same result again.
+    SaveLoadManager::getInstance()->addGameOverCount();
     SaveLoadManager::getInstance()->cleanResultData();
     ResultProgress::reset();
 

@@ -55,6 +55,12 @@ void printRoom(TestSession& session) {
                   << SaveLoadManager::getInstance()->getBoxRoomShowTime() << std::endl;
 }
 
+/// Every piece of equipment at its maximum, but for `missing` polishing stones.
+void ownAllEquipment(int missing = 0) {
+    for (const EQUIP_DATA& kind : totalEquip)
+        game().setEquipCount(kind.id, kind.maxCount - (kind.id == POLISHING_STONE ? missing : 0));
+}
+
 class BoxRoom : public StageTest {
 protected:
     void tap(const std::string& button) { drive("tap " + button + "\nwait 1"); }
@@ -114,24 +120,57 @@ TEST_F(BoxRoom, LeavingWithAnUnusedKeyNeedsAYes) {
     EXPECT_EQ(game().getStageNum(), 8);
 }
 
-TEST(BoxRoomRestart, AnOpenedBoxKeepsItsRewardAndCostsOneKey) {
+TEST_F(BoxRoom, NoBoxTakesAKeyOnceAllEquipmentIsOwned) {
+    skipTips();
+    game().setTreasureKey(2);
+    ownAllEquipment(1);
+    visitRoom(session);
+    tap(openButton);
+    EXPECT_EQ(game().getTreasureKey(), 1);
+    EXPECT_TRUE(tappableButtons(openButton).empty()) << "the last piece has been found";
+    EXPECT_EQ(tappableButtons(leaveButton).size(), 1u);
+
+    drive("tap " + leaveButton + "\nuntil scene map");
+    visitRoom(session);
+    EXPECT_TRUE(tappableButtons(openButton).empty());
+    EXPECT_TRUE(showsText("You already carry every"));
+    EXPECT_EQ(game().getTreasureKey(), 1);
+}
+
+/// With two keys, `visit` goes into the room and acts; a restart then must show the same room. Gives what it showed.
+std::string printRoomAcrossARestart(const std::function<void(TestSession&)>& visit) {
     Device device;
-    const std::string before = device.live([](TestSession& session) {
+    const std::string before = device.live([&](TestSession& session) {
         launchToTitle(session);
         skipTips();
         game().setTreasureKey(2);
-        visitRoom(session);
-        session.drive("tap " + openButton + "\nwait 1");
+        visit(session);
         printRoom(session);
         session.drive("kill");
     });
-    EXPECT_THAT(before, HasSubstr("keys 1, equipment 1, visits 1"));
-
     EXPECT_EQ(before, device.live([](TestSession& session) {
         resumeStage(session);
         awaitRoom(session);
         printRoom(session);
     }));
+    return before;
+}
+
+TEST(BoxRoomRestart, AVaultWithNothingToWinStaysShut) {
+    const std::string room = printRoomAcrossARestart([](TestSession& session) {
+        ownAllEquipment();
+        visitRoom(session);
+    });
+    EXPECT_THAT(room, HasSubstr("keys 2,"));
+    EXPECT_THAT(room, HasSubstr(leaveButton));
+}
+
+TEST(BoxRoomRestart, AnOpenedBoxKeepsItsRewardAndCostsOneKey) {
+    const std::string room = printRoomAcrossARestart([](TestSession& session) {
+        visitRoom(session);
+        session.drive("tap " + openButton + "\nwait 1");
+    });
+    EXPECT_THAT(room, HasSubstr("keys 1, equipment 1, visits 1"));
 }
 
 TEST(BoxRoomRestart, AtTheBannerItOpensAFreshRoomAndCountsTheVisit) {

@@ -61,7 +61,8 @@ TEST(ContinueRestart, ADeclinedRunIsOverAtOnce) {
         session.drive(
             "launch\nuntil button title/btn_start_off.png\ntap title/btn_start_off.png\nuntil scene map\nwait 3");
         EXPECT_TRUE(drive::findShown<GameResultLayer>());
-        EXPECT_EQ(SaveLoadManager::getInstance()->getGameOverTime(), 1);
+        EXPECT_TRUE(SaveLoadManager::getInstance()->getResultData().isOpen);
+        EXPECT_EQ(SaveLoadManager::getInstance()->getGameOverTime(), 0) << "a result counts once it is done";
     });
 }
 
