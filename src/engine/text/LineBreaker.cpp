@@ -5,8 +5,9 @@
 namespace engine {
 namespace {
 
+// を is only ever a particle, which stays with the word before it: often a name put into the text.
 constexpr std::u32string_view neverFirst =
-    U"、。，．！？：；）」』】〉》”’…ー～・ぁぃぅぇぉっゃゅょァィゥェォッャュョ％,.!?:;)%";
+    U"、。，．！？：；）」』】〉》”’…ー～・ぁぃぅぇぉっゃゅょァィゥェォッャュョを％,.!?:;)%";
 constexpr std::u32string_view neverLast = U"（「『【〈《“‘(+";
 
 bool isIdeographic(char32_t letter) {
