@@ -42,11 +42,12 @@ void TradeRoomLayer::setup_tradeBoxAnimate() {
 }
 
 float TradeRoomLayer::tutorailOpenBox() {
-    playTradeDropAnimate(1);
+    // The guide lets the player do nothing but close the room, so the word is not to hold the icon.
+    playTradeDropAnimate(1, "TUTORIAL_TRADE_ROOM_SHOW_TEXT");
     return 2.3f;
 }
 
-void TradeRoomLayer::playTradeDropAnimate(int boxes) {
+void TradeRoomLayer::playTradeDropAnimate(int boxes, const char* oneBoxKey) {
     BaseMenuLayer::playBtnClickSound();
     for (Button* button : {oneDrawButton_, tenDrawButton_}) {
         button->setVisible(false);
@@ -56,7 +57,7 @@ void TradeRoomLayer::playTradeDropAnimate(int boxes) {
     setMessage("");
     pay(boxes * diamondsPerBox);
     setUpTrade();
-    boxes == 1 ? dropOneBox() : dropTenBoxes();
+    boxes == 1 ? dropOneBox(oneBoxKey) : dropTenBoxes();
 }
 
 void TradeRoomLayer::pay(int price) {
@@ -88,13 +89,13 @@ Sprite* TradeRoomLayer::addBox(Vec2 anchor, Vec2 position, int z, float fallSeco
     return box;
 }
 
-void TradeRoomLayer::dropOneBox() {
+void TradeRoomLayer::dropOneBox(const char* messageKey) {
     const GachaBox content = randomBox();
     const Vec2 spot{boxArea_->getWidth() / 2, 95};
     const Sprite* box = addBox(Anchor::MiddleBottom, spot, 200, 0.8f, 0.8f);
     addRewardIcon(content, spot + Vec2{0, box->getHeight()}, 300, 1.1f);
     run(after(1.0f, [this] { playBoxOpen(1); }));
-    announce(0.8f, format(localized("TRADE_ROOM_SHOW_ONE_TEXT"), content.text), content.tickets > 0);
+    announce(0.8f, format(localized(messageKey), content.text), content.tickets > 0);
 }
 
 void TradeRoomLayer::dropTenBoxes() {

@@ -51,11 +51,12 @@ private:
 
     // A draw (TradeRoomDraw.cpp)
     void setup_tradeBoxAnimate();
-    void playTradeDropAnimate(int boxes);
+    /// `oneBoxKey` names the message that a single box brings.
+    void playTradeDropAnimate(int boxes, const char* oneBoxKey = "TRADE_ROOM_SHOW_ONE_TEXT");
     void pay(int price);
     void setUpTrade();
     Sprite* addBox(Vec2 anchor, Vec2 position, int z, float fallSeconds, float bounceAt);
-    void dropOneBox();
+    void dropOneBox(const char* messageKey);
     void dropTenBoxes();
     void addRewardIcon(const GachaBox& content, Vec2 position, int z, float riseAt);
     void announce(float seconds, const std::string& message, bool gaveTickets);
