@@ -17,6 +17,8 @@ struct Line {
 };
 
 bool isBlank(char32_t letter);
+/// False for a closing mark, a small kana or a particle, which belong to the letter before them.
+bool mayStartLine(char32_t letter);
 
 /// `advances` holds each letter's width. A `maxWidth` of 0 breaks at newlines only.
 std::vector<Line> breakLines(std::u32string_view text, std::span<const float> advances, float maxWidth);
