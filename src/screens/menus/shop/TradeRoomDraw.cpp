@@ -42,12 +42,11 @@ void TradeRoomLayer::setup_tradeBoxAnimate() {
 }
 
 float TradeRoomLayer::tutorailOpenBox() {
-    // The guide lets the player do nothing but close the room, so the word is not to hold the icon.
-    playTradeDropAnimate(1, "TUTORIAL_TRADE_ROOM_SHOW_TEXT");
+    playTradeDropAnimate(1);
     return 2.3f;
 }
 
-void TradeRoomLayer::playTradeDropAnimate(int boxes, const char* oneBoxKey) {
+void TradeRoomLayer::playTradeDropAnimate(int boxes) {
     BaseMenuLayer::playBtnClickSound();
     for (Button* button : {oneDrawButton_, tenDrawButton_}) {
         button->setVisible(false);
@@ -57,7 +56,7 @@ void TradeRoomLayer::playTradeDropAnimate(int boxes, const char* oneBoxKey) {
     setMessage("");
     pay(boxes * diamondsPerBox);
     setUpTrade();
-    boxes == 1 ? dropOneBox(oneBoxKey) : dropTenBoxes();
+    boxes == 1 ? dropOneBox() : dropTenBoxes();
 }
 
 void TradeRoomLayer::pay(int price) {
@@ -89,13 +88,13 @@ Sprite* TradeRoomLayer::addBox(Vec2 anchor, Vec2 position, int z, float fallSeco
     return box;
 }
 
-void TradeRoomLayer::dropOneBox(const char* messageKey) {
+void TradeRoomLayer::dropOneBox() {
     const GachaBox content = randomBox();
     const Vec2 spot{boxArea_->getWidth() / 2, 95};
     const Sprite* box = addBox(Anchor::MiddleBottom, spot, 200, 0.8f, 0.8f);
     addRewardIcon(content, spot + Vec2{0, box->getHeight()}, 300, 1.1f);
     run(after(1.0f, [this] { playBoxOpen(1); }));
-    announce(0.8f, format(localized(messageKey), content.text), content.tickets > 0);
+    announce(0.8f, format(localizedForLesson("TRADE_ROOM_SHOW_ONE_TEXT"), content.text), content.tickets > 0);
 }
 
 void TradeRoomLayer::dropTenBoxes() {

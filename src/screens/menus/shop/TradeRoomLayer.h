@@ -44,6 +44,8 @@ private:
     void clearRoom();
     void buildDialog(Node* background);
     Button* addDrawButton(int boxes, float x, const std::string& priceKey);
+    /// The text of `key`; in the tutorial, whose guide lets the player do only what the king asks, its lesson's twin.
+    static std::string localizedForLesson(const std::string& key);
     void setMessage(const std::string& text);
     void playInitAnimate();
     void checkDiamondEnough();
@@ -51,12 +53,11 @@ private:
 
     // A draw (TradeRoomDraw.cpp)
     void setup_tradeBoxAnimate();
-    /// `oneBoxKey` names the message that a single box brings.
-    void playTradeDropAnimate(int boxes, const char* oneBoxKey = "TRADE_ROOM_SHOW_ONE_TEXT");
+    void playTradeDropAnimate(int boxes);
     void pay(int price);
     void setUpTrade();
     Sprite* addBox(Vec2 anchor, Vec2 position, int z, float fallSeconds, float bounceAt);
-    void dropOneBox(const char* messageKey);
+    void dropOneBox();
     void dropTenBoxes();
     void addRewardIcon(const GachaBox& content, Vec2 position, int z, float riseAt);
     void announce(float seconds, const std::string& message, bool gaveTickets);
