@@ -17,7 +17,7 @@ struct Line {
 };
 
 bool isBlank(char32_t letter);
-/// False for a closing mark, a small kana or a particle, which belong to the letter before them.
+/// False for a mark that closes or draws out, a small kana or the particle を: each belongs to the letter before.
 bool mayStartLine(char32_t letter);
 
 /// `advances` holds each letter's width. A `maxWidth` of 0 breaks at newlines only.
