@@ -16,6 +16,7 @@ TEST(Text, LinesBreakByEachLanguagesRules) {
         {"a\n\nb", "a||b|"},
         {"あいうえおかき", "あいうえお|かき|"},
         {"あいうえお。か", "あいうえ|お。か|"},
+        {"あいうえおをか", "あいうえ|おをか|"},
     };
     for (const auto& [text, expected] : cases) {
         const std::u32string letters = *decodeUtf8(text);

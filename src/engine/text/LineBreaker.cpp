@@ -5,8 +5,9 @@
 namespace engine {
 namespace {
 
+// を is only ever a particle, which stays with the word before it: often a name put into the text.
 constexpr std::u32string_view neverFirst =
-    U"、。，．！？：；）」』】〉》”’…ー～・ぁぃぅぇぉっゃゅょァィゥェォッャュョ％,.!?:;)%";
+    U"、。，．！？：；）」』】〉》”’…ー～・ぁぃぅぇぉっゃゅょァィゥェォッャュョを％,.!?:;)%";
 constexpr std::u32string_view neverLast = U"（「『【〈《“‘(+";
 
 bool isIdeographic(char32_t letter) {
@@ -15,7 +16,7 @@ bool isIdeographic(char32_t letter) {
 
 bool mayBreakBetween(char32_t before, char32_t after) {
     if (isBlank(before)) return true;
-    if (neverFirst.find(after) != neverFirst.npos || neverLast.find(before) != neverLast.npos) return false;
+    if (!mayStartLine(after) || neverLast.find(before) != neverLast.npos) return false;
     return isIdeographic(before) || isIdeographic(after);
 }
 
@@ -23,6 +24,10 @@ bool mayBreakBetween(char32_t before, char32_t after) {
 
 bool isBlank(char32_t letter) {
     return letter <= U' ' || letter == U'\u3000';
+}
+
+bool mayStartLine(char32_t letter) {
+    return neverFirst.find(letter) == neverFirst.npos;
 }
 
 std::vector<Line> breakLines(std::u32string_view text, std::span<const float> advances, float maxWidth) {

@@ -17,6 +17,8 @@ struct Line {
 };
 
 bool isBlank(char32_t letter);
+/// False for a mark that closes or draws out, a small kana or the particle を: each belongs to the letter before.
+bool mayStartLine(char32_t letter);
 
 /// `advances` holds each letter's width. A `maxWidth` of 0 breaks at newlines only.
 std::vector<Line> breakLines(std::u32string_view text, std::span<const float> advances, float maxWidth);

@@ -1,5 +1,9 @@
 #include <set>
 
+#include <gmock/gmock.h>
+
+#include "engine/core/Text.h"
+#include "engine/text/LineBreaker.h"
 #include "game/state/GameManager.h"
 #include "game/state/PlayerRankManager.h"
 #include "game/state/SaveLoadManager.h"
@@ -43,9 +47,12 @@ void waitForResult(TestSession& session) {
     session.waitUntil([] { return drive::findShown<GameResultLayer>() != nullptr; }, "the result");
 }
 
-void tapThroughResult(TestSession& session) {
+/// `look` sees every frame of the flow.
+void tapThroughResult(
+    TestSession& session, const std::function<void()>& look = [] {}) {
     session.waitUntil(
         [&] {
+            look();
             for (const char* picture : {takeButton, "select/result/btn_ok_off.png"}) {
                 const auto buttons = drive::tappableButtons(picture);
                 if (!buttons.empty()) session.tap(drive::middleOf(*buttons.front()));
@@ -119,6 +126,28 @@ TEST(ResultFlow, ExperienceBeyondTheTopRankIsKeptAndEarnsNothing) {
                   "PLATER_RANK_KEY=30\nPLAYER_RANK_EXP_KEY=150");
         EXPECT_EQ(GameManager::getInstance()->getUnlockGachaCount(), 1);
     });
+}
+
+TEST(ResultFlow, NoLineOfItsTextsBeginsWithWhatBelongsToTheWordBefore) {
+    for (const char* locale : {"en_US", "ja_JP", "zh_TW", "zh_CN"}) {
+        Device device;
+        device.settings.locale = locale;
+        device.drive(lostRun);
+        device.live([&](TestSession& session) {
+            session.drive(toTheMap);
+            std::set<std::string> faults;
+            tapThroughResult(session, [&] {
+                for (const std::string& text : drive::visibleTexts()) {
+                    const std::u32string letters = *decodeUtf8(text);
+                    for (std::size_t i = 0; i < letters.size(); ++i) {
+                        const bool startsLine = i == 0 || letters[i - 1] == U'\n';
+                        if (startsLine && !engine::mayStartLine(letters[i])) faults.insert(text);
+                    }
+                }
+            });
+            EXPECT_THAT(faults, testing::IsEmpty()) << locale;
+        });
+    }
 }
 
 TEST(ResultFlow, ARestartDoesNotDealNewCards) {

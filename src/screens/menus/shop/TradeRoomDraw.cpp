@@ -94,7 +94,7 @@ void TradeRoomLayer::dropOneBox() {
     const Sprite* box = addBox(Anchor::MiddleBottom, spot, 200, 0.8f, 0.8f);
     addRewardIcon(content, spot + Vec2{0, box->getHeight()}, 300, 1.1f);
     run(after(1.0f, [this] { playBoxOpen(1); }));
-    announce(0.8f, format(localized("TRADE_ROOM_SHOW_ONE_TEXT"), content.text), content.tickets > 0);
+    announce(0.8f, format(localizedForLesson("TRADE_ROOM_SHOW_ONE_TEXT"), content.text), content.tickets > 0);
 }
 
 void TradeRoomLayer::dropTenBoxes() {

@@ -5,6 +5,7 @@
 #include "engine/graphics/DrawNode.h"
 #include "engine/text/RichText.h"
 #include "framework/Game.h"
+#include "game/state/CurrentGameManager.h"
 #include "game/state/GameManager.h"
 #include "screens/menus/base/BaseMenuLayer.h"
 #include "screens/menus/base/MenuParts.h"
@@ -91,7 +92,7 @@ void TradeRoomLayer::clearRoom() {
 void TradeRoomLayer::buildDialog(Node* background) {
     dialog_ = placeSprite("dialog.png", background, Anchor::MiddleBottom, {background->getWidth() / 2, 36});
     message_ = nullptr;
-    setMessage(localized("TRADE_ROOM_INIT_TEXT"));
+    setMessage(localizedForLesson("TRADE_ROOM_INIT_TEXT"));
     oneDrawButton_ = addDrawButton(1, 108, "TRADE_ROOM_INIT_DIAMOND_ONE_TEXT");
     tenDrawButton_ = addDrawButton(bigDraw, 321, "TRADE_ROOM_INIT_DIAMOND_TEN_TEXT");
     closeButton_ = addCloseButton(dialog_, [this] { onCLickCloseTrade(); });
@@ -103,6 +104,10 @@ Button* TradeRoomLayer::addDrawButton(int boxes, float x, const std::string& pri
     const Vec2 above{button->getWidth() / 2, button->getHeight() + 40};
     place(richTextHandle(localized(priceKey), fontSize), button, Anchor::MiddleTop, above);
     return button;
+}
+
+std::string TradeRoomLayer::localizedForLesson(const std::string& key) {
+    return localized(CurrentGameManager::getInstance()->checkInTutorial() ? "TUTORIAL_" + key : key);
 }
 
 void TradeRoomLayer::setMessage(const std::string& text) {

@@ -44,6 +44,8 @@ private:
     void clearRoom();
     void buildDialog(Node* background);
     Button* addDrawButton(int boxes, float x, const std::string& priceKey);
+    /// The text of `key`; in the tutorial, whose guide lets the player do only what the king asks, its lesson's twin.
+    static std::string localizedForLesson(const std::string& key);
     void setMessage(const std::string& text);
     void playInitAnimate();
     void checkDiamondEnough();

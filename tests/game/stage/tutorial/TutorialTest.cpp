@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 
 #include "drive/board/TutorialPlay.h"
 #include "game/stage/StageTest.h"
@@ -155,6 +156,37 @@ TEST_F(Lessons, NoButtonOfARealMenuTakesATapEvenBetweenTwoLitOnes) {
         }
         drive::followTutorial(session);
     });
+}
+
+/// Words with which the English texts ask the player to do something, and whether the player can do it now.
+struct Request {
+    const char* words;
+    bool (*possible)();
+};
+
+bool anItemTakesAHold() {
+    return std::ranges::any_of(drive::tappableButtons(),
+                               [](const Button* button) { return button->getNormalName().starts_with("shop/icon_"); });
+}
+
+bool itemsOpen() {
+    return !drive::tappableButtons("btn_item_off.png").empty();
+}
+
+constexpr Request requests[]{{"Hold ", anItemTakesAHold}, {"Items", itemsOpen}};
+
+TEST_F(Lessons, AskOnlyForWhatTheGuideLetsThePlayerDo) {
+    std::set<std::string> askedInVain;
+    playUntil(session, isOver, [&] {
+        for (const std::string& text : drive::visibleTexts()) {
+            for (const auto& [words, possible] : requests) {
+                if (text.find(words) != std::string::npos && !possible()) askedInVain.insert(text);
+            }
+        }
+        drive::followTutorial(session);
+        session.wait(0.2);
+    });
+    EXPECT_THAT(askedInVain, IsEmpty());
 }
 
 TEST_F(Lessons, TheLastMonsterWouldEscapeAsOnAnyBoard) {
