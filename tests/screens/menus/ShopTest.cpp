@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/state/SaveLoadManager.h"
 #include "screens/menus/MenuTest.h"
 #include "screens/menus/collection/EquipGachaContentInfo.h"
@@ -40,6 +42,30 @@ TEST(FreeDiamonds, CoolDownForTenMinutesAcrossARestart) {
         session.waitUntil(isReady, "the next gift");
         EXPECT_EQ(elapsed(), 601);
     });
+}
+
+using Shop = MenuTest;
+
+TEST_F(Shop, TheBadgeOfTheFreeDiamondsComesBackAsTheWaitEndsWithTheShopClosed) {
+    const auto badgeLit = [] {
+        return std::ranges::any_of(drive::shownSprites("icon_notice.png"), [](const Sprite* badge) {
+            const auto* button = dynamic_cast<const Button*>(badge->getParent());
+            return button && button->getNormalName() == "btn_shop_off.png";
+        });
+    };
+    tap("btn_shop_off");
+    tap("btn_3diamond_off");
+    tap("btn_yes_off");
+    tap("btn_close_off");
+    EXPECT_FALSE(badgeLit());
+
+    session.host().moveClock(590);
+    session.wait(1);
+    EXPECT_FALSE(badgeLit()) << "ten seconds before the end of the wait";
+    session.host().moveClock(11);
+    session.wait(1);
+    EXPECT_TRUE(badgeLit());
+    EXPECT_TRUE(SaveLoadManager::getInstance()->loadNoticeData(SHOP_TYPE_SHOP)) << "and it outlasts the stage";
 }
 
 class TradeRoom : public MenuTest {
