@@ -85,6 +85,7 @@ TEST_F(TradeRoom, ATenDrawFillsTheCollectionWithNewMarks) {
     session.wait(2);
     EXPECT_EQ(tappable("trade/btn_trade01_off"), 1);
     EXPECT_EQ(tappable("trade/btn_trade10_off"), 0);
+    EXPECT_EQ(countShown("trade/btn_trade10_lock"), 1) << "a draw out of reach looks locked";
     EXPECT_EQ(countShown("icon_new"), game->getUnlockGachaCount());
 
     while (tappable("select/result/btn_ok_off")) {
