@@ -148,15 +148,6 @@ TEST_F(Lessons, TheHandShowsTheRouteAgainUntilItIsWalked) {
     EXPECT_FALSE(handShows()) << "it would go on over the battle, and into the next lesson's cells";
 }
 
-TEST_F(Lessons, NoButtonOfARealMenuTakesATapEvenBetweenTwoLitOnes) {
-    playUntil(session, isOver, [this] {
-        for (const Button* button : drive::litButtons()) {
-            EXPECT_EQ(button->getParent(), director().getRunningScene()) << button->getNormalName();
-        }
-        drive::followTutorial(session);
-    });
-}
-
 TEST_F(Lessons, TheHandThatPointsAtAButtonHidesNoWordsAndNoDiamond) {
     const auto expectClear = [](const Sprite& hand) {
         const std::vector<Vec2> painted = hand.getTriangles();
@@ -186,6 +177,15 @@ TEST_F(Lessons, TheHandThatPointsAtAButtonHidesNoWordsAndNoDiamond) {
         drive::followTutorial(session);
     });
     EXPECT_GE(pointings, 8);
+}
+
+TEST_F(Lessons, NoButtonOfARealMenuTakesATapEvenBetweenTwoLitOnes) {
+    playUntil(session, isOver, [this] {
+        for (const Button* button : drive::litButtons()) {
+            EXPECT_EQ(button->getParent(), director().getRunningScene()) << button->getNormalName();
+        }
+        drive::followTutorial(session);
+    });
 }
 
 TEST_F(Lessons, TheLastMonsterWouldEscapeAsOnAnyBoard) {
