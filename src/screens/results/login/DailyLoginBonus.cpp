@@ -48,7 +48,7 @@ constexpr float textSize = 28;
 constexpr float daySpacing = 107;
 /// Where the reward's rise starts, above the foot of its box: low enough for the reward to end below the ribbon and
 /// the panel's border.
-constexpr float rewardFoot = 8;
+constexpr float rewardFoot = 4;
 
 Node* makeRewardText(const LoginBonus& bonus) {
     auto* line = make<RichText>();
