@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "screens/menus/MenuTest.h"
 #include "screens/menus/party/PartyMenuLayer.h"
 #include "screens/menus/party/SkillMenuLayer.h"
@@ -44,6 +46,24 @@ TEST_F(LevelUp, TicketsRaiseTheAttackLevelInTheDialogAndInTheRowBehindIt) {
     tap("atk_UI/btn_upgrade_01_off");
     EXPECT_THAT(drive::visibleTexts(), testing::IsSupersetOf({"Upgrade Lv.2", ":0", "+2"}));
     EXPECT_EQ(tappable("atk_UI/btn_upgrade_01_off"), 0);
+}
+
+TEST_F(LevelUp, TheNewBadgeLeavesThePortraitsUpgradeInSight) {
+    game->setAtkLevel(CHARACTER_TYPE_HERO, 9999);
+    PartyMenuLayer::saveNotice(CHARACTER_TYPE_HERO, true);
+    tap("btn_party_off");
+    const std::vector<Sprite*> badges = drive::shownSprites("icon_new.png");
+    ASSERT_EQ(badges.size(), 1);
+    const Node* portrait = badges[0]->getParent();
+    const auto upgrade = std::ranges::find_if(portrait->getChildren(), [](const auto& child) {
+        const auto* label = dynamic_cast<const Label*>(child.get());
+        return label && label->getString() == "+9999";
+    });
+    ASSERT_NE(upgrade, portrait->getChildren().end());
+    for (int frame = 0; frame < 40; ++frame) {
+        session.wait(1.0 / 60);
+        EXPECT_FALSE(badges[0]->getWorldBox().overlaps((*upgrade)->getWorldBox())) << "frame " << frame;
+    }
 }
 
 TEST_F(LevelUp, TheAttackDialogShowsEveryClassAndComplainsOnlyWhileItIsOpen) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/state/SaveLoadManager.h"
 #include "screens/menus/MenuTest.h"
 #include "screens/menus/collection/EquipGachaContentInfo.h"
@@ -42,6 +44,30 @@ TEST(FreeDiamonds, CoolDownForTenMinutesAcrossARestart) {
     });
 }
 
+using Shop = MenuTest;
+
+TEST_F(Shop, TheBadgeOfTheFreeDiamondsComesBackAsTheWaitEndsWithTheShopClosed) {
+    const auto badgeLit = [] {
+        return std::ranges::any_of(drive::shownSprites("icon_notice.png"), [](const Sprite* badge) {
+            const auto* button = dynamic_cast<const Button*>(badge->getParent());
+            return button && button->getNormalName() == "btn_shop_off.png";
+        });
+    };
+    tap("btn_shop_off");
+    tap("btn_3diamond_off");
+    tap("btn_yes_off");
+    tap("btn_close_off");
+    EXPECT_FALSE(badgeLit());
+
+    session.host().moveClock(590);
+    session.wait(1);
+    EXPECT_FALSE(badgeLit()) << "ten seconds before the end of the wait";
+    session.host().moveClock(11);
+    session.wait(1);
+    EXPECT_TRUE(badgeLit());
+    EXPECT_TRUE(SaveLoadManager::getInstance()->loadNoticeData(SHOP_TYPE_SHOP)) << "and it outlasts the stage";
+}
+
 class TradeRoom : public MenuTest {
 protected:
     void enterWith(int diamonds) {
@@ -59,6 +85,7 @@ TEST_F(TradeRoom, ATenDrawFillsTheCollectionWithNewMarks) {
     session.wait(2);
     EXPECT_EQ(tappable("trade/btn_trade01_off"), 1);
     EXPECT_EQ(tappable("trade/btn_trade10_off"), 0);
+    EXPECT_EQ(countShown("trade/btn_trade10_lock"), 1) << "a draw out of reach looks locked";
     EXPECT_EQ(countShown("icon_new"), game->getUnlockGachaCount());
 
     while (tappable("select/result/btn_ok_off")) {

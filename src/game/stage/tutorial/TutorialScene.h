@@ -45,7 +45,8 @@ public:
 private:
     void init() override;
 
-    void highlight(const Button* target);
+    /// A priced button has its price above it, so the hand points at it from below.
+    void highlight(const Button* target, bool priced = false);
     void pointAt(Vec2 middle, Size hole);
     void setupGuideBg();
     Node* createClickNode(const std::string& frame);

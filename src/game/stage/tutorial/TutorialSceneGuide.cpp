@@ -19,6 +19,8 @@ namespace {
 /// A button's hole, as a multiple of the button.
 constexpr float holeScale = 1.1f;
 constexpr float pointingSeconds = 2;
+/// How far left of a priced button's middle the hand points from below, as a share of the button's width.
+constexpr float pricedHandShift = 0.25f;
 
 /// The place in the game manager's list of menus, by ShopType. The two collections share a screen.
 constexpr int menuPlaces[]{0, 1, 2, 2, 3};
@@ -35,8 +37,8 @@ void TutorialScene::showMenuCanClick(ShopType menu) {
 
 void TutorialScene::showMenuBtnCanClick(ShopType menu, int row) {
     switch (menu) {
-        case SHOP_TYPE_PARTY: return highlight(party_->getLevelUpButton(static_cast<CharacterType>(row)));
-        case SHOP_TYPE_SKILL: return highlight(skills_->getSkillUpButton(row));
+        case SHOP_TYPE_PARTY: return highlight(party_->getLevelUpButton(static_cast<CharacterType>(row)), true);
+        case SHOP_TYPE_SKILL: return highlight(skills_->getSkillUpButton(row), true);
         case SHOP_TYPE_SHOP: return highlight(shop_->getPurchaseButton(row));
         default: return;
     }
@@ -48,14 +50,14 @@ void TutorialScene::showMenuCloseCanClick() {
 }
 
 void TutorialScene::showBoxRoomCanClick() {
-    highlight(tradeRoom_->getOneDrawButton());
+    highlight(tradeRoom_->getOneDrawButton(), true);
 }
 
 void TutorialScene::showBoxRoomCloseClick() {
     highlight(tradeRoom_->getCloseButton());
 }
 
-void TutorialScene::highlight(const Button* target) {
+void TutorialScene::highlight(const Button* target, bool priced) {
     if (!target) return;
     if (!menuBlocker_) menuBlocker_ = addTouchBlocker(this, StageDepth::entryBlocker);
 
@@ -69,7 +71,12 @@ void TutorialScene::highlight(const Button* target) {
     auto* copy = make<Button>(target->getNormalName(), target->getPressedName(), target->getDisabledName());
     copy->getNormalSprite()->setOpacity(0);
     place(copy, this, Anchor::Middle, middle, StageDepth::guideButton);
-    Sprite* hand = playTouchGudie(false);
+    Sprite* hand = playTouchGudie(priced);
+    if (priced && hand) {
+        // The glove turns its back to the price at the top right of the row below.
+        hand->setFlippedX(true);
+        hand->setPositionX(middle.x - guideStencil_->getBoundingBox().size.width * pricedHandShift);
+    }
     copy->onClick([=, this] { checkIsClickButton(copy, hand); });
 }
 

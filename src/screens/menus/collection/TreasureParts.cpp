@@ -23,6 +23,10 @@ Sprite* addNewMark(Node* icon) {
     return placeNewMark(icon, Anchor::TopRight, icon->getContentSize().at(Anchor::TopRight) + Vec2{6, 9});
 }
 
+Sprite* addNewMarkBelow(Node* icon) {
+    return placeNewMark(icon, Anchor::BottomLeft, Vec2{-6, -2});
+}
+
 Sprite* addNewMarkAbove(Node* icon) {
     return placeNewMark(icon, Anchor::BottomLeft, icon->getContentSize().at(Anchor::MiddleTop));
 }

@@ -9,6 +9,8 @@ namespace dunmarrow {
 
 /// The bobbing mark of something new, on the top right corner of a list's icon.
 Sprite* addNewMark(Node* icon);
+/// The same on the bottom left corner, for an icon whose top holds a figure.
+Sprite* addNewMarkBelow(Node* icon);
 /// The same above a reward that has just come out of its box.
 Sprite* addNewMarkAbove(Node* icon);
 

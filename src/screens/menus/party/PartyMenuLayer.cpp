@@ -54,7 +54,7 @@ public:
         attackLevel_ = makeLabel("", 20, Color::Orange);
         attackLevel_->enableOutline(Color::Black, 2);
         place(attackLevel_, portrait, Anchor::TopRight, {face.width - 4, face.height - 2});
-        newMark_ = addNewMark(portrait);
+        newMark_ = addNewMarkBelow(portrait);
 
         details_ = make<Node>();
         details_->setContentSize(getContentSize());

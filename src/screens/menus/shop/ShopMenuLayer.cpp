@@ -19,6 +19,11 @@ std::string shopText(const DIAMON_DATA& data, ShopText column) {
     return localized("TOTAL_DIAMOND_IAP", data.id, column);
 }
 
+bool freeDiamondsReady() {
+    const auto elapsed = SaveLoadManager::getInstance()->getVideoDiamondDiffTime();
+    return elapsed < 0 || elapsed > SaveLoadManager::videoCoolDownSeconds;
+}
+
 }  // namespace
 
 /// Filled on every frame, so it rebuilds only what has changed.
@@ -90,7 +95,13 @@ void ShopMenuLayer::show() {
 }
 
 void ShopMenuLayer::update(float) {
-    if (isVisible() && !CurrentGameManager::getInstance()->checkInTutorial()) refreshMenu();
+    if (CurrentGameManager::getInstance()->checkInTutorial()) return;
+    if (isVisible()) {
+        refreshMenu();
+    } else if (!readyAnnounced_ && freeDiamondsReady()) {
+        // The wait ends while the shop is closed too, and the footer's badge has to say so.
+        announceReady(true);
+    }
 }
 
 void ShopMenuLayer::refreshData(bool animate) {
@@ -119,14 +130,19 @@ void ShopMenuLayer::refreshContent(ShopRow& row, const DIAMON_DATA& data) {
 }
 
 void ShopMenuLayer::updateVideoTime(ShopRow& row, const DIAMON_DATA& data) {
-    const auto elapsed = SaveLoadManager::getInstance()->getVideoDiamondDiffTime();
-    const bool ready = elapsed < 0 || elapsed > SaveLoadManager::videoCoolDownSeconds;
+    const bool ready = freeDiamondsReady();
     if (ready) {
         row.showState(shopText(data, Ready), true);
     } else {
+        const auto elapsed = SaveLoadManager::getInstance()->getVideoDiamondDiffTime();
         const int left = SaveLoadManager::videoCoolDownSeconds - static_cast<int>(elapsed);
         row.showState(format(shopText(data, CountDownFormat), format("%02d:%02d", left / 60, left % 60)), false);
     }
+    announceReady(ready);
+}
+
+void ShopMenuLayer::announceReady(bool ready) {
+    readyAnnounced_ = ready;
     game_->adsVideoReadyToWatch(ready);
 }
 

@@ -56,6 +56,8 @@ private:
     void refreshMenu();
     void refreshContent(ShopRow& row, const DIAMON_DATA& data);
     void updateVideoTime(ShopRow& row, const DIAMON_DATA& data);
+    /// Lights or puts out the footer's badge of the free diamonds.
+    void announceReady(bool ready);
     void onClickDiamonPurchase(const DIAMON_DATA& data);
     void watchAdsReward(int amount);
 
@@ -65,6 +67,8 @@ private:
     DiamondCounter* diamonds_ = nullptr;
     TrillionNumber shownTotal_;
     MenuList<ShopRow>* list_ = nullptr;
+    /// Whether the badge was last lit, so that a closed shop lights it once as the wait ends.
+    bool readyAnnounced_ = false;
 };
 
 }  // namespace dunmarrow

@@ -99,7 +99,9 @@ void TradeRoomLayer::buildDialog(Node* background) {
 }
 
 Button* TradeRoomLayer::addDrawButton(int boxes, float x, const std::string& priceKey) {
-    Button* button = makeButton(format("trade/btn_trade%02d", boxes), [=, this] { playTradeDropAnimate(boxes); });
+    const std::string stem = format("trade/btn_trade%02d", boxes);
+    Button* button = makeButton(stem, [=, this] { playTradeDropAnimate(boxes); });
+    button->loadTextureDisabled(stem + "_lock.png");
     place(button, dialog_, Anchor::BottomLeft, {x, 19});
     const Vec2 above{button->getWidth() / 2, button->getHeight() + 40};
     place(richTextHandle(localized(priceKey), fontSize), button, Anchor::MiddleTop, above);
@@ -153,10 +155,8 @@ void TradeRoomLayer::checkDiamondEnough() {
     const TrillionNumber diamonds = GameManager::getInstance()->getDiamon();
     for (auto [button, boxes] : {std::pair{oneDrawButton_, 1}, {tenDrawButton_, bigDraw}}) {
         const int price = boxes * diamondsPerBox;
-        const bool affordable = diamonds >= price;
         button->setVisible(true);
-        button->setEnabled(affordable);
-        button->setColor(affordable ? Color::White : Color::Gray);
+        button->setEnabled(diamonds >= price);
     }
 }
 

@@ -46,6 +46,9 @@ constexpr int popUpZ = 999999;
 constexpr int blockerZ = 1;
 constexpr float textSize = 28;
 constexpr float daySpacing = 107;
+/// Where the reward's rise starts, above the foot of its box: low enough for the reward to end below the ribbon and
+/// the panel's border.
+constexpr float rewardFoot = 4;
 
 Node* makeRewardText(const LoginBonus& bonus) {
     auto* line = make<RichText>();
@@ -133,7 +136,7 @@ void DailyLoginBonus::showReward() {
     Sprite* box = rewardBoxes_[dayIndex_];
     box->setSpriteFrame("box_00_open.png");
     const std::vector<std::string> frames = frameNames(totalLoginBonus[dayIndex_].kind.risingFrames, 0, 5);
-    placeSprite(frames.front(), box, Anchor::MiddleBottom, {box->getWidth() / 2, 28})
+    placeSprite(frames.front(), box, Anchor::MiddleBottom, {box->getWidth() / 2, rewardFoot})
         ->run(sequence(animate(frames, 0.1f), call([this] { showOKBtn(); })));
 }
 

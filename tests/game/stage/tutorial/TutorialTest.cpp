@@ -149,6 +149,37 @@ TEST_F(Lessons, TheHandShowsTheRouteAgainUntilItIsWalked) {
     EXPECT_FALSE(handShows()) << "it would go on over the battle, and into the next lesson's cells";
 }
 
+TEST_F(Lessons, TheHandThatPointsAtAButtonHidesNoWordsAndNoDiamond) {
+    const auto expectClear = [](const Sprite& hand) {
+        const std::vector<Vec2> painted = hand.getTriangles();
+        const Rect covered =
+            hand.toWorld().boundsOf({painted[0], {painted[2].x - painted[0].x, painted[2].y - painted[0].y}});
+        const std::vector<Sprite*> diamonds = drive::shownSprites("icon_diamond.png");
+        drive::forEachShownNode([&](Node& node) {
+            const auto* label = dynamic_cast<const Label*>(&node);
+            const bool telling = (label && !label->getString().empty()) || std::ranges::count(diamonds, &node) > 0;
+            if (telling && node.getWorldBox().overlaps(covered)) {
+                ADD_FAILURE() << "lesson " << lesson() << " hides " << (label ? label->getString() : "a diamond");
+            }
+        });
+    };
+    int pointings = 0;
+    playUntil(session, isOver, [&] {
+        if (!drive::litButtons().empty()) {
+            // Through a whole bob of the hand.
+            for (int frame = 0; frame < 12; ++frame) {
+                for (const Sprite* hand : drive::shownSprites("tutorial/obj_hand.png")) {
+                    expectClear(*hand);
+                    pointings += frame == 0;
+                }
+                session.wait(1.0 / 60);
+            }
+        }
+        drive::followTutorial(session);
+    });
+    EXPECT_GE(pointings, 8);
+}
+
 TEST_F(Lessons, NoButtonOfARealMenuTakesATapEvenBetweenTwoLitOnes) {
     playUntil(session, isOver, [this] {
         for (const Button* button : drive::litButtons()) {
