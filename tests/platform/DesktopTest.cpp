@@ -68,6 +68,15 @@ TEST_F(Desktop, TalksToNobodyAndKeepsNoGameValueAsDigits) {
     }
 }
 
+TEST_F(Desktop, APromotionWithoutAPageUsesUpNoneOfItsShowings) {
+    drive(toTitle);
+    for (int day = 0; day < 4; ++day) {
+        drive("background\nclock 400000\nforeground\nwait 1");
+        EXPECT_THAT(drive::tappableButtons("Platform/btn_yes_off.png"), testing::IsEmpty()) << day;
+    }
+    EXPECT_FALSE(store().find("KEY_SOCIAL_MEDIA_PROMOTION_SHOW_COUNT"));
+}
+
 TEST(AdConfiguration, MayBeMissingOrDamaged) {
     for (const bool missing : {true, false}) {
         Device().live([missing](TestSession& session) {
