@@ -18,12 +18,30 @@ using desktop::CurlTransport;
 using engine::HttpRequest;
 using engine::HttpResponse;
 
+/// The size of a reply in the path's last part, such as "/sized/4000000".
+std::size_t sizeAskedFor(const httplib::Request& request) {
+    return std::stoul(request.path.substr(request.path.rfind('/') + 1));
+}
+
 class Http : public testing::Test {
 protected:
     void SetUp() override {
         setenv("no_proxy", "*", 1);
         server_.Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
             response.set_content(request.get_header_value("X-Name") + '/' + request.body, "text/plain");
+        });
+        server_.Get("/sized/.*", [](const httplib::Request& request, httplib::Response& response) {
+            response.set_content(std::string(sizeAskedFor(request), 'x'), "text/plain");
+        });
+        // Without a length, so the client learns the size only as it reads
+        server_.Get("/streamed/.*", [](const httplib::Request& request, httplib::Response& response) {
+            response.set_chunked_content_provider(
+                "text/plain", [left = sizeAskedFor(request)](std::size_t, httplib::DataSink& sink) mutable {
+                    const std::string chunk(std::min<std::size_t>(left, 16 * 1024), 'x');
+                    left -= chunk.size();
+                    if (chunk.empty()) sink.done();
+                    return chunk.empty() || sink.write(chunk.data(), chunk.size());
+                });
         });
         server_.Get("/stall", [this](const auto&, auto&) {
             stalled = true;
@@ -97,6 +115,20 @@ TEST_F(Http, ACertificateMustBeTrustedAndNameItsHost) {
     EXPECT_EQ(statusAt("localhost"), 404);
     EXPECT_EQ(statusAt("127.0.0.1"), 0);
     server.stop();
+}
+
+TEST_F(Http, AReplyPastTheRequestsLimitIsCutOffAndGivesNoAnswer) {
+    constexpr std::size_t limit = 64 * 1024;
+    CurlTransport transport;
+    for (const char* kind : {"sized", "streamed"}) {
+        for (const std::size_t size : {limit, limit + 1, std::size_t{4'000'000}}) {
+            const std::string url = address + "/" + kind + "/" + std::to_string(size);
+            const HttpResponse response = send(transport, {.url = url, .mostBytes = limit}).get();
+            EXPECT_EQ(response.status, size == limit ? 200 : 0) << url;
+            EXPECT_EQ(response.body.size(), size == limit ? limit : 0) << url;
+        }
+    }
+    EXPECT_EQ(send(transport, {.url = address + "/sized/1000000"}).get().body.size(), 1'000'000) << "the usual limit";
 }
 
 TEST(Links, ReachTheDesktopAsOneWordAndFailWhereNothingOpensThem) {

@@ -36,6 +36,8 @@ struct Transfer {
         // What is posted is meant for that address alone.
         set(CURLOPT_FOLLOWLOCATION, request.method == engine::HttpRequest::Method::Get ? 1L : 0L);
         set(CURLOPT_MAXREDIRS, mostRedirects);
+        // A declared length past the limit fails before the body comes; without one, receive() counts.
+        set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.mostBytes));
         set(CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
         set(CURLOPT_NOSIGNAL, 1L);
         // Or else a name lookup that hangs would hold up the exit.
@@ -60,8 +62,12 @@ struct Transfer {
         done(result == CURLE_OK ? std::move(response) : engine::HttpResponse{});
     }
 
-    static std::size_t receive(char* bytes, std::size_t, std::size_t count, void* transfer) {
-        static_cast<Transfer*>(transfer)->response.body.append(bytes, count);
+    /// Taking less than was given ends the transfer with an error.
+    static std::size_t receive(char* bytes, std::size_t, std::size_t count, void* data) {
+        auto& transfer = *static_cast<Transfer*>(data);
+        std::string& body = transfer.response.body;
+        if (count > transfer.request.mostBytes - body.size()) return 0;
+        body.append(bytes, count);
         return count;
     }
 };
