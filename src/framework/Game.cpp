@@ -163,10 +163,12 @@ void Game::showSocialMediaPromotion() {
     const long long last = data->loadMigratedInteger(promotionTimeKey);
     if (last <= 0) return data->saveData(promotionTimeKey, now, false);
     if (now - last < (shown + 1) * secondsPerDay) return;
+    // Without a page the alert offers nothing and is not shown, so it must not use up one of the showings.
+    const std::string page = format(LocalizedString("URL_SOCIAL_MEDIA_PROMOTION_PAGE"), settings::socialPageUrl);
+    if (page.empty()) return;
 
     data->saveData(promotionCountKey, shown + 1, false);
     data->saveData(promotionTimeKey, now, false);
-    const std::string page = format(LocalizedString("URL_SOCIAL_MEDIA_PROMOTION_PAGE"), settings::socialPageUrl);
     bridge().showAlert(promotionTag, LocalizedString("TEXT_SOCIAL_MEDIA_TITLE"),
                        LocalizedString("TEXT_SOCIAL_MEDIA_PROMOTION_MESSAGE"), LocalizedString("TEXT_CANCEL"),
                        LocalizedString("TEXT_OK"), page);

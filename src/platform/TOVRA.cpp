@@ -11,6 +11,8 @@ namespace dunmarrow {
 namespace {
 
 constexpr auto deviceIdKey = "device_id";
+/// The reply is a few hundred bytes of JSON.
+constexpr std::size_t mostReplyBytes = 8 * 1024;
 
 std::string describeDevice() {
     std::string form =
@@ -39,7 +41,8 @@ void TOVRA::logIn(const std::string& host) {
               .url = httpsUrl(host, "/tovra/post/post_android.php"),
               .headers = {"Authorization: Basic " + encodeBase64(credentials)},
               .body = describeDevice(),
-              .tag = "TOVRA"},
+              .tag = "TOVRA",
+              .mostBytes = mostReplyBytes},
              std::bind_front(&TOVRA::onHttpRequestCompleted, this));
 }
 

@@ -2,6 +2,7 @@
 #include <future>
 
 #include <gmock/gmock.h>
+#include <httplib.h>
 
 #include "drive/board/BoardPlay.h"
 #include "framework/AudioManager.h"
@@ -30,6 +31,12 @@ void enterStage(TestSession& session) {
     GameManager::getInstance()->goToScene(GameScene::create(), true);
     session.drive("until turn");
 }
+
+/// Stops a server on loopback however the test ends, so that its thread can be waited for.
+struct Stopping {
+    httplib::Server& server;
+    ~Stopping() { server.stop(); }
+};
 
 int countSockets() {
     int count = 0;
@@ -66,6 +73,55 @@ TEST_F(Desktop, TalksToNobodyAndKeepsNoGameValueAsDigits) {
         if (key == "KEY_USER_CONSENT" || key.starts_with("KEY_SOCIAL_MEDIA")) continue;
         EXPECT_THAT(value, testing::Not(testing::MatchesRegex("-?[0-9.]+"))) << key;
     }
+}
+
+TEST_F(Desktop, APromotionWithoutAPageUsesUpNoneOfItsShowings) {
+    drive(toTitle);
+    for (int day = 0; day < 4; ++day) {
+        drive("background\nclock 400000\nforeground\nwait 1");
+        EXPECT_THAT(drive::tappableButtons("Platform/btn_yes_off.png"), testing::IsEmpty()) << day;
+    }
+    EXPECT_FALSE(store().find("KEY_SOCIAL_MEDIA_PROMOTION_SHOW_COUNT"));
+}
+
+TEST_F(Desktop, APromotedAppShowsOnlyWithAPictureOfAPicturesSize) {
+    drive(toTitle);
+    const std::string shot = files().writablePath("shot.png");
+    drive("shot " + shot);
+    const std::string picture = readFile(shot);
+    std::atomic<int> served = 0;
+    httplib::Server server;
+    // Bytes after the end of a picture are never read, so they make it large without spoiling it.
+    server.Get(R"(/padded/(\d+))", [&](const httplib::Request& request, httplib::Response& response) {
+        response.set_content(picture + std::string(std::stoul(request.matches[1]), '\0'), "image/png");
+        ++served;
+    });
+    const std::string address = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
+    const std::jthread thread([&] { server.listen_after_bind(); });
+    const Stopping stopping{server};
+    const auto promote = [&](int padding) {
+        const int before = served;
+        AdsManager::getInstance()->onCrossPromotionAdsHttpRequestCompleted(
+            {200, format(R"({"App1": {"img": "%s/padded/%d", "URL": "https://app.example"}})", address, padding)});
+        while (served == before) {
+            std::this_thread::sleep_for(10ms);
+        }
+    };
+    // A later pop-up covers an earlier one, so its close button is counted whether it can be tapped or not.
+    const auto popUps = [] {
+        int count = 0;
+        drive::forEachShownNode([&count](engine::Node& node) {
+            const auto* button = dynamic_cast<engine::Button*>(&node);
+            count += button && button->getNormalName() == "Ads/btn_close_off.png";
+        });
+        return count;
+    };
+
+    AdsManager::getInstance()->initCrossPromotionAd();
+    promote(3'000'000);
+    promote(1'500'000);
+    drive("until button Ads/btn_close_off.png\nwait 1");
+    EXPECT_EQ(popUps(), 1) << "the smaller one's alone";
 }
 
 TEST(AdConfiguration, MayBeMissingOrDamaged) {

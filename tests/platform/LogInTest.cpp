@@ -87,9 +87,12 @@ TEST_F(LogIn, SendsItsIdBackAtTheNextLaunch) {
 }
 
 TEST_F(LogIn, RubbishAndRedirectionsChangeNothing) {
-    for (const char* reply : {"", "<html>\xff", R"([{"USERID": 1}])", R"({"USERID": 1.5})", "redirect"}) {
+    const std::string overlong = R"({"USERID": 1, "news": ")" + std::string(2'000'000, 'x') + R"("})";
+    using namespace std::string_literals;
+    for (const std::string& reply :
+         {""s, "<html>\xff"s, R"([{"USERID": 1}])"s, R"({"USERID": 1.5})"s, "redirect"s, overlong}) {
         replyWith(reply);
-        EXPECT_EQ(logInAt(host()), "") << reply;
+        EXPECT_EQ(logInAt(host()), "") << reply.substr(0, 30);
     }
 }
 

@@ -12,16 +12,17 @@ void sendHttp(HttpRequest request, std::function<void(const HttpResponse&)> onRe
     Engine::get().host.http.send(std::move(request), std::move(passOn));
 }
 
-void Downloader::download(const std::string& url, const std::string& task) {
-    sendHttp({.url = url, .tag = task}, [weak = std::weak_ptr(self_), task](const HttpResponse& response) {
-        const auto self = weak.lock();
-        if (!self) return;
-        if (response.succeeded()) {
-            notify((*self)->onSuccess, task, response.body);
-        } else {
-            notify((*self)->onFailure, task);
-        }
-    });
+void Downloader::download(const std::string& url, const std::string& task, std::size_t mostBytes) {
+    sendHttp({.url = url, .tag = task, .mostBytes = mostBytes},
+             [weak = std::weak_ptr(self_), task](const HttpResponse& response) {
+                 const auto self = weak.lock();
+                 if (!self) return;
+                 if (response.succeeded()) {
+                     notify((*self)->onSuccess, task, response.body);
+                 } else {
+                     notify((*self)->onFailure, task);
+                 }
+             });
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 /// HTTP requests and downloads, answered on the main thread.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,6 +11,8 @@ namespace engine {
 
 struct HttpRequest {
     enum class Method { Get, Post };
+    /// Enough for a page of text. A request that expects more, or much less, says so.
+    static constexpr std::size_t usualMostBytes = std::size_t{1} << 20;
 
     Method method = Method::Get;
     std::string url;
@@ -17,6 +20,8 @@ struct HttpRequest {
     std::vector<std::string> headers;
     std::string body;
     std::string tag;
+    /// The longest reply body that is read. A longer one fails the request as if no answer had come.
+    std::size_t mostBytes = usualMostBytes;
 };
 
 struct HttpResponse {
@@ -38,7 +43,7 @@ public:
     Downloader() = default;
     Downloader(const Downloader&) = delete;
 
-    void download(const std::string& url, const std::string& task);
+    void download(const std::string& url, const std::string& task, std::size_t mostBytes = HttpRequest::usualMostBytes);
 
 private:
     std::shared_ptr<Downloader*> self_ = std::make_shared<Downloader*>(this);

@@ -9,52 +9,60 @@ namespace {
 constexpr auto classPath = "com/tamberworks/gameengine/CommonFunction";
 constexpr auto getInstanceSignature = "()Lcom/tamberworks/gameengine/CommonFunction;";
 
-/// A thread's stay in the virtual machine. The local references that it made end with it.
-class Visit {
+/// The current thread's place in the virtual machine. A thread that was not in it is attached at its first call and
+/// stays so until it ends, when it is detached.
+class Attachment {
 public:
-    explicit Visit(JavaVM* machine) : machine_(machine) {
+    explicit Attachment(JavaVM* machine) : machine_(machine) {
         auto* slot = reinterpret_cast<void**>(&env_);
         if (machine->GetEnv(slot, JNI_VERSION_1_6) == JNI_EDETACHED) {
             attached_ = machine->AttachCurrentThread(slot, nullptr) == JNI_OK;
+            if (!attached_) env_ = nullptr;
         }
-        framed_ = env_ && env_->PushLocalFrame(mostReferences) == JNI_OK;
     }
-    Visit(const Visit&) = delete;
-    ~Visit() {
-        if (framed_) env_->PopLocalFrame(nullptr);
+    Attachment(const Attachment&) = delete;
+    ~Attachment() {
         if (attached_) machine_->DetachCurrentThread();
     }
 
     JNIEnv* env() const { return env_; }
 
-    /// Whether the last step threw, as a failed look-up does. The exception is dropped.
-    bool failed() const {
-        const bool threw = env_->ExceptionCheck();
-        env_->ExceptionClear();
-        return threw;
+private:
+    JavaVM* machine_;
+    JNIEnv* env_ = nullptr;
+    bool attached_ = false;
+};
+
+/// Null when the thread cannot enter the machine. There is one machine to a process.
+JNIEnv* envOfThisThread(JavaVM* machine) {
+    thread_local const Attachment attachment(machine);
+    return attachment.env();
+}
+
+/// The local references that one call makes end with it, as a thread that stays attached would pile them up.
+class LocalFrame {
+public:
+    explicit LocalFrame(JNIEnv* env) : env_(env), pushed_(env && env->PushLocalFrame(mostReferences) == JNI_OK) {}
+    LocalFrame(const LocalFrame&) = delete;
+    ~LocalFrame() {
+        if (pushed_) env_->PopLocalFrame(nullptr);
     }
 
-    jclass findPlatformClass() const {
-        if (!framed_) return nullptr;
-        const jclass type = env_->FindClass(classPath);
-        return failed() ? nullptr : type;
-    }
-
-    jobject getJavaInstance(jclass type) const {
-        const jmethodID accessor = env_->GetStaticMethodID(type, "getInstance", getInstanceSignature);
-        if (failed()) return nullptr;
-        const jobject instance = env_->CallStaticObjectMethod(type, accessor);
-        return failed() ? nullptr : instance;
-    }
+    explicit operator bool() const { return pushed_; }
 
 private:
     static constexpr int mostReferences = 16;
 
-    JavaVM* machine_;
-    JNIEnv* env_ = nullptr;
-    bool attached_ = false;
-    bool framed_ = false;
+    JNIEnv* env_;
+    bool pushed_;
 };
+
+/// Whether the last step threw, as a failed look-up does. The exception is dropped.
+bool failed(JNIEnv* env) {
+    const bool threw = env->ExceptionCheck();
+    env->ExceptionClear();
+    return threw;
+}
 
 std::string signatureOf(const PlatformCall& call) {
     // In the order of PlatformValue's alternatives
@@ -144,7 +152,16 @@ std::vector<JNINativeMethod> nativesOf(NativeGroup group) {
 
 }  // namespace
 
-JavaPlatform::JavaPlatform(JavaVM* machine) : machine_(machine) {
+JavaPlatform::JavaPlatform(JNIEnv* env) {
+    if (env->GetJavaVM(&machine_) == JNI_OK) {
+        const jclass found = env->FindClass(classPath);
+        if (!failed(env) && found) {
+            class_ = static_cast<jclass>(env->NewGlobalRef(found));
+            env->DeleteLocalRef(found);
+            getInstance_ = env->GetStaticMethodID(class_, "getInstance", getInstanceSignature);
+            if (failed(env)) getInstance_ = nullptr;
+        }
+    }
     bridge().setPlatformSide(this);
 }
 
@@ -153,30 +170,40 @@ JavaPlatform::~JavaPlatform() {
 }
 
 std::optional<PlatformValue> JavaPlatform::call(const PlatformCall& call) {
-    const Visit visit(machine_);
-    const jclass type = visit.findPlatformClass();
-    const jobject instance = type ? visit.getJavaInstance(type) : nullptr;
-    if (!instance) return std::nullopt;
-    const jmethodID method =
-        visit.env()->GetMethodID(type, std::string(call.method).c_str(), signatureOf(call).c_str());
-    if (visit.failed()) return std::nullopt;
+    if (!getInstance_) return std::nullopt;
+    JNIEnv* env = envOfThisThread(machine_);
+    const LocalFrame frame(env);
+    if (!frame) return std::nullopt;
+    const jobject instance = env->CallStaticObjectMethod(class_, getInstance_);
+    const jmethodID method = failed(env) || !instance ? nullptr : methodOf(env, call);
+    if (!method) return std::nullopt;
 
     std::vector<jvalue> arguments;
     for (const PlatformValue& argument : call.arguments) {
-        arguments.push_back(std::visit(ToArgument{visit.env()}, argument));
-        if (visit.failed()) return std::nullopt;
+        arguments.push_back(std::visit(ToArgument{env}, argument));
+        if (failed(env)) return std::nullopt;
     }
-    const PlatformValue result = std::visit(Invocation{visit.env(), instance, method, arguments.data()}, call.fallback);
-    return visit.failed() ? std::nullopt : std::optional(result);
+    const PlatformValue result = std::visit(Invocation{env, instance, method, arguments.data()}, call.fallback);
+    return failed(env) ? std::nullopt : std::optional(result);
+}
+
+jmethodID JavaPlatform::methodOf(JNIEnv* env, const PlatformCall& call) {
+    const std::string name(call.method), signature = signatureOf(call);
+    const std::lock_guard lock(methodsMutex_);
+    const auto [method, isNew] = methods_.try_emplace(name + signature, nullptr);
+    if (isNew) {
+        method->second = env->GetMethodID(class_, name.c_str(), signature.c_str());
+        if (failed(env)) method->second = nullptr;
+    }
+    return method->second;
 }
 
 bool JavaPlatform::registerNatives(NativeGroup group) {
-    const Visit visit(machine_);
-    const jclass type = visit.findPlatformClass();
-    if (!type) return false;
+    JNIEnv* env = class_ ? envOfThisThread(machine_) : nullptr;
+    if (!env) return false;
     const auto natives = nativesOf(group);
-    const jint status = visit.env()->RegisterNatives(type, natives.data(), natives.size());
-    return !visit.failed() && status >= 0;
+    const jint status = env->RegisterNatives(class_, natives.data(), natives.size());
+    return !failed(env) && status >= 0;
 }
 
 }  // namespace dunmarrow::jni

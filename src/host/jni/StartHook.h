@@ -1,13 +1,12 @@
 /// Where a host with a Java platform side enters the game.
 #pragma once
 
-#include <jni.h>
-
 #include "engine/Application.h"
 
 namespace dunmarrow::jni {
 
-/// Connects the bridge to Java and gives the application to launch. To be called once the engine stands.
-engine::Application& startApplication(JNIEnv* env);
+/// Gives the application to launch; the bridge was connected to Java when the library was loaded. To be called once
+/// the engine stands.
+engine::Application& startApplication();
 
 }  // namespace dunmarrow::jni

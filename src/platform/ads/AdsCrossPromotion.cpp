@@ -20,6 +20,9 @@ constexpr int frameCount = 2;
 constexpr int popUpZ = 22000;
 constexpr int frameZ = 2;
 constexpr float popSeconds = 0.3f;
+/// The list names three apps; the picture fills a pop-up.
+constexpr std::size_t mostListBytes = 64 * 1024;
+constexpr std::size_t mostPictureBytes = 2 * 1024 * 1024;
 
 /// Null when the bytes are no picture. The engine reads pictures from files only.
 Texture* decodePicture(const std::string& bytes) {
@@ -67,7 +70,7 @@ void AdsCrossPromotion::load(const std::string& imageUrl, const std::string& lin
         Texture* texture = decodePicture(bytes);
         if (texture && director().getRunningScene()) popUp(texture, linkUrl);
     };
-    downloader_.download(imageUrl, pictureFile);
+    downloader_.download(imageUrl, pictureFile, mostPictureBytes);
 }
 
 void AdsCrossPromotion::presented() {
@@ -86,7 +89,9 @@ void AdsManager::initCrossPromotionAd() {
 
 void AdsManager::createCrossPromotionAd(const std::string& url) {
     if (!showsUnaskedAds || url.empty() || !hasDialogAds_ || launchCounter_ == 0 || !crossPromotion_) return;
-    sendHttp({.url = bridge().isChinaRelease() ? url + "&s=taptap" : url, .tag = "CrossPromotionAdJson"},
+    sendHttp({.url = bridge().isChinaRelease() ? url + "&s=taptap" : url,
+              .tag = "CrossPromotionAdJson",
+              .mostBytes = mostListBytes},
              std::bind_front(&AdsManager::onCrossPromotionAdsHttpRequestCompleted, this));
 }
 

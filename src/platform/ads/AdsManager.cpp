@@ -12,6 +12,8 @@ namespace dunmarrow {
 namespace {
 
 constexpr auto KEY_ADS_CROSSPROMOTION_LC = "KEY_ADS_CROSSPROMOTION_LC";
+/// The ratios and the reload time are a few numbers in a JSON object.
+constexpr std::size_t mostSettingsBytes = 8 * 1024;
 
 }  // namespace
 
@@ -118,7 +120,7 @@ void AdsManager::onAdsVideoFailed() {
 
 void AdsManager::setInterstitialRatio(const std::string& url) {
     if (!showsUnaskedAds) return;
-    sendHttp({.url = url, .tag = "InterstitialRatio"},
+    sendHttp({.url = url, .tag = "InterstitialRatio", .mostBytes = mostSettingsBytes},
              std::bind_front(&AdsManager::onInterstitialRatioHttpRequestCompleted, this));
 }
 
@@ -134,7 +136,8 @@ void AdsManager::onInterstitialRatioHttpRequestCompleted(const HttpResponse& res
 
 void AdsManager::setVideoRatio(const std::string& url) {
     if (!showsUnaskedAds) return;
-    sendHttp({.url = url, .tag = "VideoRatio"}, std::bind_front(&AdsManager::onVideoRatioHttpRequestCompleted, this));
+    sendHttp({.url = url, .tag = "VideoRatio", .mostBytes = mostSettingsBytes},
+             std::bind_front(&AdsManager::onVideoRatioHttpRequestCompleted, this));
 }
 
 void AdsManager::onVideoRatioHttpRequestCompleted(const HttpResponse& response) {
@@ -142,7 +145,7 @@ void AdsManager::onVideoRatioHttpRequestCompleted(const HttpResponse& response) 
 }
 
 void AdsManager::setVideoAdfurikunNativeReloadTime(const std::string& url) {
-    sendHttp({.url = url, .tag = "VideoNativeAdfurikunReloadTime"},
+    sendHttp({.url = url, .tag = "VideoNativeAdfurikunReloadTime", .mostBytes = mostSettingsBytes},
              std::bind_front(&AdsManager::onVideoAdfurikunNativeReloadTimeHttpRequestCompleted, this));
 }
 

@@ -18,6 +18,12 @@ public class CommonFunction {
     public String getOSVersion() { throw new IllegalStateException(); }
     /** Of the wrong type. */
     public int isTablet() { return 1; }
+    /** The name of the asking thread. A thread that enters the machine anew gets a new one. */
+    public String getCountryCode() { return Thread.currentThread().getName(); }
+    /** Whether a thread of that name is in the machine. */
+    public boolean isNotificationScheduled(String thread) {
+        return Thread.getAllStackTraces().keySet().stream().anyMatch(each -> each.getName().equals(thread));
+    }
 
     public void scheduleNotification(String text, String name, int minutes, int seconds, boolean repeats, int badge) {
         note(text, name, minutes, seconds, repeats, badge);

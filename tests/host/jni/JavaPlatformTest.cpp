@@ -15,23 +15,49 @@ extern "C" const char* __asan_default_options() {
 namespace dunmarrow {
 namespace {
 
-/// A real virtual machine that checks every use of JNI. Whatever it has to say fails the test.
+/// A real virtual machine that checks every use of JNI. Whatever it has to say fails the test. The game's classes are
+/// not on its class path, so only their own class loader finds them.
 class Java : public testing::Test {
 protected:
-    explicit Java(const std::string& classPath = DUNMARROW_JAVA_CLASSES) {
+    Java() {
         testing::internal::CaptureStdout();
-        std::string check = "-Xcheck:jni", path = "-Djava.class.path=" + classPath;
+        std::string check = "-Xcheck:jni", path = "-Djava.class.path=" DUNMARROW_JAVA_LOADER_CLASSES;
         JavaVMOption options[] = {{check.data()}, {path.data()}};
         JavaVMInitArgs arguments{JNI_VERSION_1_8, std::size(options), options};
         JavaVM* machine = nullptr;
-        void* env = nullptr;
-        if (JNI_CreateJavaVM(&machine, &env, &arguments) == JNI_OK) platform_.emplace(machine);
+        if (JNI_CreateJavaVM(&machine, reinterpret_cast<void**>(&env_), &arguments) != JNI_OK) env_ = nullptr;
     }
-    void SetUp() override { ASSERT_TRUE(platform_); }
+    void SetUp() override {
+        ASSERT_TRUE(env_);
+        startFromJava();
+        ASSERT_TRUE(platform_);
+    }
     void TearDown() override { EXPECT_EQ(testing::internal::GetCapturedStdout(), ""); }
 
-private:
+    /// As when the game's library is loaded: in a native method of a class of the game's class loader.
+    void startFromJava() {
+        const jclass loader = env_->FindClass("AppLoader");
+        ASSERT_TRUE(loader);
+        const jmethodID load =
+            env_->GetStaticMethodID(loader, "load", "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/Class;");
+        const auto launcher = static_cast<jclass>(
+            env_->CallStaticObjectMethod(loader, load, env_->NewStringUTF(DUNMARROW_JAVA_APP_CLASSES),
+                                         env_->NewStringUTF("com.tamberworks.gameengine.Launcher")));
+        ASSERT_FALSE(env_->ExceptionCheck());
+        const JNINativeMethod start{
+            const_cast<char*>("start"), const_cast<char*>("()V"),
+            reinterpret_cast<void*>(+[](JNIEnv* env, jclass) { starting->platform_.emplace(env); })};
+        ASSERT_EQ(env_->RegisterNatives(launcher, &start, 1), JNI_OK);
+        starting = this;
+        env_->CallStaticVoidMethod(launcher, env_->GetStaticMethodID(launcher, "start", "()V"));
+        ASSERT_FALSE(env_->ExceptionCheck());
+    }
+
+    JNIEnv* env_ = nullptr;
     std::optional<jni::JavaPlatform> platform_;
+
+private:
+    static inline Java* starting = nullptr;
 };
 
 TEST_F(Java, TakesArgumentsOfEveryKind) {
@@ -61,6 +87,18 @@ TEST_F(Java, AMethodThatIsMissingOrThrowsGivesTheDefault) {
     EXPECT_EQ(bridge().getMemorySize(), -4096);
 }
 
+TEST_F(Java, AnswersAThreadThatTheGameStartedWhichStaysInTheMachineUntilItEnds) {
+    std::string name;
+    std::thread([&name] {
+        name = bridge().getCountryCode();
+        EXPECT_EQ(bridge().getMemorySize(), -4096);
+        EXPECT_EQ(bridge().getCountryCode(), name) << "attached once";
+        EXPECT_TRUE(bridge().isNotificationScheduled(name));
+    }).join();
+    ASSERT_THAT(name, testing::StartsWith("Thread-"));
+    EXPECT_FALSE(bridge().isNotificationScheduled(name)) << "detached at its end";
+}
+
 std::string heard;
 const std::thread::id mainThread = std::this_thread::get_id();
 
@@ -80,8 +118,12 @@ TEST_F(Java, CallsTheNativesFromItsOwnThread) {
     EXPECT_EQ(bridge().getScheduledNotifications(), "[video, true][interstitial, false][common, true][network, true]");
 }
 
+/// Started on a thread without Java, where only the system class loader is in force.
 struct JavaWithoutTheClass : Java {
-    JavaWithoutTheClass() : Java("/nonexistent") {}
+    void SetUp() override {
+        ASSERT_TRUE(env_);
+        platform_.emplace(env_);
+    }
 };
 
 TEST_F(JavaWithoutTheClass, GivesTheDefaults) {

@@ -1,6 +1,7 @@
 #include "host/desktop/services/CurlTransport.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <list>
 #include <mutex>
@@ -15,6 +16,13 @@ namespace {
 
 constexpr long mostRedirects = 5;
 constexpr int idleMilliseconds = 60'000;
+
+/// Whether the address is an HTTPS one, whatever the case of its scheme.
+bool isSecure(std::string_view url) {
+    constexpr std::string_view scheme = "https:";
+    const auto lower = [](unsigned char letter) { return static_cast<char>(std::tolower(letter)); };
+    return std::ranges::equal(url.substr(0, scheme.size()), scheme, {}, lower);
+}
 
 /// One request on its way. curl points into it, so it never moves.
 struct Transfer {
@@ -36,6 +44,10 @@ struct Transfer {
         // What is posted is meant for that address alone.
         set(CURLOPT_FOLLOWLOCATION, request.method == engine::HttpRequest::Method::Get ? 1L : 0L);
         set(CURLOPT_MAXREDIRS, mostRedirects);
+        // A redirect may not take an HTTPS request onto plain HTTP.
+        set(CURLOPT_REDIR_PROTOCOLS_STR, isSecure(request.url) ? "https" : "http,https");
+        // A declared length past the limit fails before the body comes; without one, receive() counts.
+        set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.mostBytes));
         set(CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
         set(CURLOPT_NOSIGNAL, 1L);
         // Or else a name lookup that hangs would hold up the exit.
@@ -60,8 +72,12 @@ struct Transfer {
         done(result == CURLE_OK ? std::move(response) : engine::HttpResponse{});
     }
 
-    static std::size_t receive(char* bytes, std::size_t, std::size_t count, void* transfer) {
-        static_cast<Transfer*>(transfer)->response.body.append(bytes, count);
+    /// Taking less than was given ends the transfer with an error.
+    static std::size_t receive(char* bytes, std::size_t, std::size_t count, void* data) {
+        auto& transfer = *static_cast<Transfer*>(data);
+        std::string& body = transfer.response.body;
+        if (count > transfer.request.mostBytes - body.size()) return 0;
+        body.append(bytes, count);
         return count;
     }
 };
