@@ -40,6 +40,18 @@ TEST_F(Battle, AMonsterThatSurvivesTheHitStrikesBack) {
     EXPECT_EQ(game().getHeart(), 2);
 }
 
+TEST_F(Battle, AStruckHeroGetsUpOnlyWhenTheBoardTakesTheNextRoute) {
+    enter(7);
+    layOut(0, {1});
+    drive("route 0 1\nuntil text \"strikes back\"");
+    const std::string standing = Character::poseFrame(CHARACTER_TYPE_HERO, "front");
+    session.waitUntil([&] { return !drive::shownSprites(standing).empty(); }, "the hero on his feet");
+    drag({1, 2, 3});
+    session.release();
+    drive("until turn");
+    EXPECT_EQ(rules().getMyHero()->getLocation(), 3);
+}
+
 TEST_F(Battle, TheFirstBossFillsNineCells) {
     enter(3);
     EXPECT_THAT(drive("board"), HasSubstr("3 x 3, HP 763/763"));
