@@ -148,15 +148,33 @@ void Block::generateRoadBlockID() {
 }
 
 void Block::triggerEvent() {
-    if (isBonusBlock() || eventType_ == BLOCK_EVENT_TYPE_BUFF) refreshBlock();
+    if (eventType_ == BLOCK_EVENT_TYPE_BUFF) return refreshBlock();
+    if (!isBonusBlock()) return;
+
+    // The cell is free at once, but its pictures go only when the icon has risen out of sight.
+    if (eventType_ == BLOCK_EVENT_TYPE_KING_BONUS) {
+        eventImage_->setLocalZOrder(depth::newFellow);
+    } else {
+        eventImage_->setVisible(false);
+    }
+    forgetContent();
+    constexpr float riseSeconds = 1;
+    bonusIcon_->setLocalZOrder(depth::liftedBonusIcon);
+    bonusIcon_->stopAllActions();
+    bonusIcon_->run(
+        sequence(spawn(moveBy(riseSeconds, {0, 100}), fadeOut(riseSeconds)), call([this] { removePictures(); })));
 }
 
 void Block::refreshBlock() {
+    forgetContent();
+    removePictures();
+}
+
+void Block::forgetContent() {
     eventType_ = BLOCK_EVENT_TYPE_NORMAL;
     item_ = BUFF_TYPE_TOTAL;
     fellow_ = CHARACTER_TYPE_TOTAL;
     roadBlockId_ = noRoadBlock;
-    removePictures();
 }
 
 // ---- Its pictures

@@ -92,6 +92,7 @@ private:
     static constexpr int noRoadBlock = -1;
 
     void addEvent();
+    void forgetContent();
     void addBonusIcon(const char* frame, float height);
     void addRoadBlockTop();
     void removePictures();

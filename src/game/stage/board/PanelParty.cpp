@@ -118,7 +118,8 @@ void Panel::setNewLocation(Character* character, int cell) {
 
 void Panel::resetImg() {
     for (Character* member : characters_) {
-        member->resetImg();
+        // A hero who was struck stays down until the board takes the next route: his standing up says it is time.
+        if (member != hero_ || !monsterAttacked_) member->resetImg();
     }
     // Not only under the party: a fellow may have been crushed since it cast its shadow.
     for (Block* block : blocks_) {

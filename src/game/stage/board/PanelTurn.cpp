@@ -1,6 +1,7 @@
 #include "framework/ui/Ui.h"
 #include "game/stage/board/Panel.h"
 #include "game/stage/figures/Fellow.h"
+#include "game/stage/figures/Hero.h"
 #include "game/stage/figures/Monster.h"
 #include "game/stage/rules/MonsterManager.h"
 #include "game/stage/rules/PanelManager.h"
@@ -186,6 +187,7 @@ void Panel::battleFlowDidFinish() {
 
 void Panel::newTurnHandle() {
     panels_->addGameTurn();
+    hero_->resetImg();
     setScreenBlock(false);
     turnRunning_ = false;
     turnEnding_ = false;

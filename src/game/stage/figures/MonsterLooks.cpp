@@ -58,8 +58,6 @@ Size Monster::getMonsterContainsize() const {
 }
 
 void Monster::handleMonsterZOrder(const Node* leader) {
-    constexpr int farAbove = 10000;
-    display_->setLocalZOrder(leader->getLocalZOrder() + farAbove);
     setLocalZOrder(leader->getLocalZOrder() - game_->getCurrentFellowCount() - 1);
 }
 
@@ -109,12 +107,19 @@ void Monster::placeGauge(Vec2 foot) {
 
 void Monster::placeCountDown(Vec2 foot) {
     constexpr float baseline = 18;
+    // From either side of the outline.
+    constexpr float inset = 7;
     const float width = getMonsterContainsize().width;
-    digits_->setPosition(foot + Vec2{width / 2 - 7, baseline});
+    digits_->setPosition(foot + Vec2{width / 2 - inset, baseline});
 
-    const bool narrow = footprintSize(sizeType_).columns == 1;
-    fitInto(caption_, {width - digits_->getWidth(), narrow ? 19 : 24}, HAlign::Right, VAlign::Bottom);
-    caption_->setPosition(digits_->getPosition() - Vec2{digits_->getWidth(), 0});
+    // Beside the digits of a monster one cell wide, the caption would run over the outline; it stands above them.
+    if (footprintSize(sizeType_).columns == 1) {
+        fitInto(caption_, {width - 2 * inset, 19}, HAlign::Right, VAlign::Bottom);
+        caption_->setPosition(digits_->getPosition() + Vec2{0, digits_->getHeight()});
+    } else {
+        fitInto(caption_, {width - 2 * inset - digits_->getWidth(), 24}, HAlign::Right, VAlign::Bottom);
+        caption_->setPosition(digits_->getPosition() - Vec2{digits_->getWidth(), 0});
+    }
 }
 
 void Monster::setTutorialMode(int step) {

@@ -78,7 +78,7 @@ TrillionNumber GameManager::deductCoinWithBuff(const TrillionNumber& amount, boo
     const TrillionNumber lost = std::min(due, coins_);
     loadBackDeductCoin(lost);
     setMaxCoinGetInOneTurn(getMaxCoinGetInOneTurn() - due);
-    showCoinLoss(due);
+    if (lost > 0) showCoinLoss(lost);
     return lost;
 }
 

@@ -1,3 +1,4 @@
+#include "engine/text/AtlasLabel.h"
 #include "game/stage/StageTest.h"
 #include "game/stage/rules/MonsterManager.h"
 
@@ -40,6 +41,18 @@ TEST_F(Battle, AMonsterThatSurvivesTheHitStrikesBack) {
     EXPECT_EQ(game().getHeart(), 2);
 }
 
+TEST_F(Battle, AStruckHeroGetsUpOnlyWhenTheBoardTakesTheNextRoute) {
+    enter(7);
+    layOut(0, {1});
+    drive("route 0 1\nuntil text \"strikes back\"");
+    const std::string standing = Character::poseFrame(CHARACTER_TYPE_HERO, "front");
+    session.waitUntil([&] { return !drive::shownSprites(standing).empty(); }, "the hero on his feet");
+    drag({1, 2, 3});
+    session.release();
+    drive("until turn");
+    EXPECT_EQ(rules().getMyHero()->getLocation(), 3);
+}
+
 TEST_F(Battle, TheFirstBossFillsNineCells) {
     enter(3);
     EXPECT_THAT(drive("board"), HasSubstr("3 x 3, HP 763/763"));
@@ -59,6 +72,43 @@ TEST_F(Battle, FourSnakeHeadsEarnTheFloorsRewardAndStrongerHeads) {
     drive("until text \"Floor cleared!\"\nuntil turn");
     EXPECT_THAT(drive("board"), HasSubstr("1 x 3, HP 72000/72000"));
     EXPECT_EQ(game().getMonsterManager()->getMonsterRemainThisFloor(), 4);
+}
+
+TEST_F(Battle, ACountDownStaysOnItsMonsterAndNothingOnTheBoardHidesIt) {
+    enter(20);
+    layOut(0, {36, 18});
+    // Each head is one cell wide, and the labels of both must keep within their own.
+    std::vector<float> middles;
+    for (const Ref<Monster>& head : rules().getMonsterList()) {
+        middles.push_back(head->getParent()->convertToWorldSpace(head->getPosition()).x);
+    }
+    const float halfWidth = monster().getMonsterContainsize().width / 2;
+    int labels = 0;
+    drive::forEachShownNode([&](Node& node) {
+        const auto* caption = dynamic_cast<Label*>(&node);
+        const auto* digits = dynamic_cast<AtlasLabel*>(&node);
+        if (!(caption && caption->getString() == "Hits in") && !(digits && digits->getString() == "2")) return;
+        const Rect box = node.getWorldBox();
+        const float middle =
+            *std::ranges::min_element(middles, {}, [&](float each) { return std::abs(each - box.middle().x); });
+        EXPECT_GE(box.left(), middle - halfWidth);
+        EXPECT_LE(box.right(), middle + halfWidth);
+        ++labels;
+    });
+    EXPECT_EQ(labels, 4);
+
+    // In the first field a road block's top stands above the party, in front of the row above it.
+    enter(7);
+    layOut(6, {18}, {{11, BLOCK_EVENT_TYPE_ROADBLOCK, BUFF_TYPE_TOTAL, CHARACTER_TYPE_TOTAL, 0}});
+    drive("route 6 13\nwait 0.6");
+    const Node* gauge = drive::shownSprites(monster().getImg().gauge).at(0);
+    const Node* top = rules().getPanelBlock(11)->getWithHegihtRoadBlock();
+    ASSERT_TRUE(top);
+    std::vector<const Node*> drawn;
+    board().forEachInDrawOrder([&](Node& node) { drawn.push_back(&node); });
+    const auto place = [&](const Node* node) { return std::ranges::find(drawn, node) - drawn.begin(); };
+    EXPECT_GT(place(gauge), place(top));
+    EXPECT_GT(place(gauge), place(rules().getMyHero()));
 }
 
 TEST_F(Battle, AMonsterKilledByTheCounterTrapLeavesNoCellsMarked) {

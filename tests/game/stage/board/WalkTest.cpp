@@ -60,6 +60,36 @@ TEST_F(Walk, FellowsFollowInLineMakeRoomForARecruitAndGather) {
     EXPECT_THAT(partyCells(), ElementsAre(11, 11, 11, 11));
 }
 
+TEST_F(Walk, ATakenBonusIconRisesAndFadesBeforeItsCellLetsGoOfThePictures) {
+    enter(1);
+    layOut(0, {33},
+           {{2, BLOCK_EVENT_TYPE_BUNNY_BONUS_FELLOW, BUFF_TYPE_TOTAL, CHARACTER_TYPE_NINJA, -1},
+            {5, BLOCK_EVENT_TYPE_KING_BONUS, BUFF_TYPE_MONEY_SMALL, CHARACTER_TYPE_TOTAL, -1}});
+    drive("route 0 1 2 3 4 5 6");
+    for (const auto& [cell, icon] : {std::pair(2, "icon_bunny.png"), std::pair(5, "icon_king.png")}) {
+        const Block* block = rules().getPanelBlock(cell);
+        session.waitUntil([block] { return !block->isBonusBlock(); }, "the bonus taken");
+        const std::vector<Sprite*> rising = drive::shownSprites(icon);
+        ASSERT_EQ(rising.size(), 1u) << icon;
+        EXPECT_EQ(rising[0]->getLocalZOrder(), depth::liftedBonusIcon);
+        // The king's coins stay in sight over the party; the bunny has become the new fellow.
+        const Sprite* picture = block->getMyEventImg();
+        EXPECT_EQ(picture->isVisible() ? picture->getLocalZOrder() : 0, cell == 5 ? depth::newFellow : 0);
+        const float start = rising[0]->getPositionY();
+        // Taken at some point of its bobbing, it may be faded in only in part.
+        const int opacity = rising[0]->getOpacity();
+
+        drive("wait 0.5");
+        EXPECT_NEAR(rising[0]->getPositionY() - start, 50, 5) << icon;
+        EXPECT_NEAR(rising[0]->getOpacity(), opacity / 2, 10) << icon;
+        drive("wait 0.55");
+        EXPECT_TRUE(drive::shownSprites(icon).empty()) << icon;
+        EXPECT_FALSE(block->getMyEventImg()) << icon;
+    }
+    drive("until turn");
+    EXPECT_EQ(game().getCurrentFellowCount(), 3);
+}
+
 TEST_F(Walk, TheLineClosesBehindAFallenFellow) {
     enter(1);
     for (int extra = 0; extra < 2; ++extra) {

@@ -31,6 +31,23 @@ TEST_F(Bars, TheHeaderFollowsTheRun) {
     EXPECT_THAT(drive::visibleTexts(), testing::IsSupersetOf({"08", "/12"}));
 }
 
+TEST_F(Bars, ACoinLossFloatsWhatThePurseReallyLost) {
+    enter(7);
+    const auto floated = [] {
+        std::vector<std::string> losses;
+        std::ranges::copy_if(drive::visibleTexts(), std::back_inserter(losses),
+                             [](const std::string& text) { return text.starts_with("- "); });
+        return losses;
+    };
+    for (const auto& [purse, shown] : {std::pair(100, "- 100"), std::pair(0, "")}) {
+        game().setCoin(purse);
+        EXPECT_EQ(game().deductCoinWithBuff(680, true), purse);
+        drive("wait 0.1");
+        EXPECT_EQ(floated(), *shown ? std::vector<std::string>{shown} : std::vector<std::string>{}) << purse;
+        drive("wait 1");
+    }
+}
+
 TEST_F(Bars, TheStageNumberShowsTheFloorsUnlessAMenuIsOpen) {
     enter(25);
     drive("tap 80 1110");
