@@ -1,6 +1,7 @@
 #include "host/desktop/graphics/Textures.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <GLES2/gl2.h>
 
@@ -13,12 +14,6 @@ bool isBlank(const std::string& path, engine::Size size) {
     if (size.width * size.height > mostPixels) return false;
     const auto image = readPng(path);
     return !image || std::ranges::all_of(image->pixels, [](engine::Color pixel) { return pixel.a == 0; });
-}
-
-Image premultipliedPicture(const std::string& path) {
-    Image image = readPng(path).value_or(Image(1, 1));
-    image.premultiply();
-    return image;
 }
 
 }  // namespace
@@ -34,6 +29,22 @@ std::optional<engine::TextureInfo> Textures::addFile(const std::string& path) {
     return engine::TextureInfo{nextId_++, *size, isBlank(path, *size)};
 }
 
+void Textures::keepReady(engine::TextureId id) {
+    entries_.at(id).stays = true;
+    prepare(id);
+}
+
+void Textures::prepare(engine::TextureId id) {
+    Entry& entry = entries_.at(id);
+    if (entry.path.empty() || entry.name != 0 || entry.reading) return;
+    // A screen that never draws, such as a script's, reads nothing ahead.
+    if (frame_ == 0) {
+        entry.expected = true;
+    } else {
+        startReading(entry);
+    }
+}
+
 engine::TextureId Textures::addCanvas(int side) {
     entries_[nextId_] = {.canvasSide = side, .stays = true};
     return nextId_++;
@@ -44,8 +55,10 @@ void Textures::paint(engine::TextureId id, int x, int y, Image patch) {
 }
 
 void Textures::remove(engine::TextureId id) {
-    const auto removed = entries_.extract(id);
-    if (removed && removed.mapped().name != 0) glDeleteTextures(1, &removed.mapped().name);
+    auto removed = entries_.extract(id);
+    if (!removed) return;
+    stopReading(removed.mapped());
+    if (removed.mapped().name != 0) glDeleteTextures(1, &removed.mapped().name);
 }
 
 void Textures::bind(engine::TextureId id) {
@@ -64,9 +77,13 @@ void Textures::bind(engine::TextureId id) {
 }
 
 void Textures::beginFrame() {
-    ++frame_;
+    if (frame_++ == 0) {
+        for (auto& [id, entry] : entries_) {
+            if (entry.expected) startReading(entry);
+        }
+    }
     for (auto& [id, entry] : entries_) {
-        if (entry.stays && entry.name == 0) return create(entry);
+        if (entry.stays && entry.name == 0 && (!entry.reading || decoder_.isDone(entry.reading))) return create(entry);
     }
 }
 
@@ -76,6 +93,19 @@ std::size_t Textures::residentBytes() const {
         if (entry.canMakeRoom()) bytes += entry.fileBytes;
     }
     return bytes;
+}
+
+bool Textures::isRead(engine::TextureId id) const {
+    const Entry& entry = entries_.at(id);
+    return entry.name != 0 || (entry.reading && decoder_.isDone(entry.reading));
+}
+
+void Textures::setInBackground(bool inBackground) {
+    if (inBackground) {
+        decoder_.pause();
+    } else {
+        decoder_.resume();
+    }
 }
 
 void Textures::makeRoom(std::size_t bytes) {
@@ -92,9 +122,37 @@ void Textures::makeRoom(std::size_t bytes) {
     }
 }
 
+// Pictures that were read and not drawn yet are held to the budget too: beyond it, those asked for first are let go,
+// and are read again when they are drawn after all. The sheets are not counted, as they are all drawn soon.
+void Textures::startReading(Entry& entry) {
+    const auto waitingBytes = [this] {
+        std::size_t bytes = 0;
+        for (const auto& [id, other] : entries_) {
+            if (other.reading && !other.stays) bytes += other.fileBytes;
+        }
+        return bytes;
+    };
+    while (!entry.stays && waitingBytes() + entry.fileBytes > budget) {
+        Entry* first = nullptr;
+        for (auto& [id, other] : entries_) {
+            if (other.reading && !other.stays && (!first || other.asked < first->asked)) first = &other;
+        }
+        if (!first) break;
+        stopReading(*first);
+    }
+    entry.expected = false;
+    entry.reading = decoder_.start(entry.path);
+    entry.asked = ++asked_;
+}
+
+void Textures::stopReading(Entry& entry) {
+    if (entry.reading) decoder_.cancel(std::exchange(entry.reading, {}));
+}
+
 void Textures::create(Entry& entry) {
-    const Image image =
-        entry.path.empty() ? Image(entry.canvasSide, entry.canvasSide) : premultipliedPicture(entry.path);
+    const Image image = entry.path.empty() ? Image(entry.canvasSide, entry.canvasSide)
+                        : entry.reading    ? decoder_.take(std::exchange(entry.reading, {}))
+                                           : readPicture(entry.path);
     // A single pixel looks the same unfiltered, and a software driver fills the screen with it far sooner.
     const GLint filter = image.pixels.size() == 1 ? GL_NEAREST : GL_LINEAR;
 
