@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <SDL.h>
 #include <SDL_image.h>
 
 namespace dunmarrow::desktop {
@@ -88,7 +89,7 @@ void Decoder::work() {
     std::unique_lock lock(mutex_);
     while (true) {
         queued_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-        if (stopping_) return;
+        if (stopping_) break;
         const Ticket job = std::move(queue_.front());
         queue_.pop_front();
         job->state = Job::State::Reading;
@@ -99,6 +100,9 @@ void Decoder::work() {
         job->state = Job::State::Read;
         finished_.notify_all();
     }
+    lock.unlock();
+    // SDL frees what it keeps for a thread, such as its last error, only on the threads that it started itself.
+    SDL_TLSCleanup();
 }
 
 }  // namespace dunmarrow::desktop

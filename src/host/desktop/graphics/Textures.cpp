@@ -36,13 +36,10 @@ void Textures::keepReady(engine::TextureId id) {
 
 void Textures::prepare(engine::TextureId id) {
     Entry& entry = entries_.at(id);
-    if (entry.path.empty() || entry.name != 0 || entry.reading) return;
+    if (entry.path.empty()) return;
+    entry.awaited = true;
     // A screen that never draws, such as a script's, reads nothing ahead.
-    if (frame_ == 0) {
-        entry.expected = true;
-    } else {
-        startReading(entry);
-    }
+    if (entry.name == 0 && !entry.reading && frame_ != 0) startReading(entry);
 }
 
 engine::TextureId Textures::addCanvas(int side) {
@@ -64,10 +61,12 @@ void Textures::remove(engine::TextureId id) {
 void Textures::bind(engine::TextureId id) {
     Entry& entry = entries_.at(id);
     if (entry.name == 0) {
-        if (!entry.stays) makeRoom(entry.fileBytes);
+        // What was read ahead has had its room made already.
+        if (!entry.stays) makeRoom(entry.reading ? 0 : entry.fileBytes, Awaited::MakesRoomLast);
         create(entry);
     }
     entry.lastDrawn = frame_;
+    entry.awaited = false;
     glBindTexture(GL_TEXTURE_2D, entry.name);
     for (const auto& [x, y, image] : entry.patches) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -79,7 +78,7 @@ void Textures::bind(engine::TextureId id) {
 void Textures::beginFrame() {
     if (frame_++ == 0) {
         for (auto& [id, entry] : entries_) {
-            if (entry.expected) startReading(entry);
+            if (entry.awaited && entry.name == 0 && !entry.reading) startReading(entry);
         }
     }
     for (auto& [id, entry] : entries_) {
@@ -91,6 +90,14 @@ std::size_t Textures::residentBytes() const {
     std::size_t bytes = 0;
     for (const auto& [id, entry] : entries_) {
         if (entry.canMakeRoom()) bytes += entry.fileBytes;
+    }
+    return bytes;
+}
+
+std::size_t Textures::waitingBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [id, entry] : entries_) {
+        if (entry.reading && !entry.stays) bytes += entry.fileBytes;
     }
     return bytes;
 }
@@ -108,13 +115,18 @@ void Textures::setInBackground(bool inBackground) {
     }
 }
 
-void Textures::makeRoom(std::size_t bytes) {
-    while (residentBytes() + bytes > budget) {
+// Pictures read ahead count as though GL held them already.
+void Textures::makeRoom(std::size_t bytes, Awaited awaited) {
+    while (residentBytes() + waitingBytes() + bytes > budget) {
         Entry* stalest = nullptr;
         for (auto& [id, entry] : entries_) {
-            // What the last frame showed may be still to come in this one.
+            // What the last frame showed may be still to come in this one. What is to be shown soon goes last.
             if (!entry.canMakeRoom() || entry.lastDrawn >= frame_ - 1) continue;
-            if (!stalest || entry.lastDrawn < stalest->lastDrawn) stalest = &entry;
+            if (entry.awaited && awaited == Awaited::Stays) continue;
+            if (!stalest ||
+                std::pair(entry.awaited, entry.lastDrawn) < std::pair(stalest->awaited, stalest->lastDrawn)) {
+                stalest = &entry;
+            }
         }
         if (!stalest) return;
         glDeleteTextures(1, &stalest->name);
@@ -122,16 +134,11 @@ void Textures::makeRoom(std::size_t bytes) {
     }
 }
 
-// Pictures that were read and not drawn yet are held to the budget too: beyond it, those asked for first are let go,
-// and are read again when they are drawn after all. The sheets are not counted, as they are all drawn soon.
+// A picture read ahead takes its room in the budget at once. When those alone are over it, the ones asked for first
+// are let go, and are read again if they are drawn after all. The sheets are not counted, as they are all drawn soon.
 void Textures::startReading(Entry& entry) {
-    const auto waitingBytes = [this] {
-        std::size_t bytes = 0;
-        for (const auto& [id, other] : entries_) {
-            if (other.reading && !other.stays) bytes += other.fileBytes;
-        }
-        return bytes;
-    };
+    // Until the frame that needs the room, a screen that one scene leaves and another enters may be over the budget.
+    if (!entry.stays) makeRoom(entry.fileBytes, Awaited::Stays);
     while (!entry.stays && waitingBytes() + entry.fileBytes > budget) {
         Entry* first = nullptr;
         for (auto& [id, other] : entries_) {
@@ -140,7 +147,6 @@ void Textures::startReading(Entry& entry) {
         if (!first) break;
         stopReading(*first);
     }
-    entry.expected = false;
     entry.reading = decoder_.start(entry.path);
     entry.asked = ++asked_;
 }

@@ -52,8 +52,8 @@ private:
         std::size_t fileBytes = 0;
         int canvasSide = 0;
         bool stays = false;
-        /// Expected before the screen first drew, which starts it.
-        bool expected = false;
+        /// Given to a sprite and not drawn since.
+        bool awaited = false;
         std::vector<Patch> patches;
         /// Its reading ahead, until GL has it; `asked` orders those.
         Decoder::Ticket reading;
@@ -65,7 +65,11 @@ private:
         bool canMakeRoom() const { return name != 0 && !stays; }
     };
 
-    void makeRoom(std::size_t bytes);
+    /// Of the pictures that come and go, those read ahead and not in GL yet.
+    std::size_t waitingBytes() const;
+    /// Whether what is expected and not drawn yet may make room too.
+    enum class Awaited { Stays, MakesRoomLast };
+    void makeRoom(std::size_t bytes, Awaited awaited);
     void startReading(Entry& entry);
     void stopReading(Entry& entry);
     void create(Entry& entry);
