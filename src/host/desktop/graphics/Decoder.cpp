@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
 
 namespace dunmarrow::desktop {
 
@@ -15,15 +14,20 @@ struct Decoder::Job {
     Image image;
 };
 
+// Straight into the image's own pixels, so that a picture being read takes its own size in memory and no more.
 Image readPicture(const std::string& path) {
-    Image image = readPng(path).value_or(Image(1, 1));
-    image.premultiply();
-    return image;
-}
-
-// The image library sets itself up on first use, and not safely on two threads at once.
-Decoder::Decoder() {
-    IMG_Init(IMG_INIT_PNG);
+    png_image file{};
+    file.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_file(&file, path.c_str()) != 0) {
+        file.format = PNG_FORMAT_RGBA;
+        Image image(static_cast<int>(file.width), static_cast<int>(file.height));
+        if (png_image_finish_read(&file, nullptr, image.pixels.data(), 0, nullptr) != 0) {
+            image.premultiply();
+            return image;
+        }
+    }
+    png_image_free(&file);
+    return Image(1, 1);
 }
 
 Decoder::Ticket Decoder::start(std::string path) {
@@ -89,7 +93,7 @@ void Decoder::work() {
     std::unique_lock lock(mutex_);
     while (true) {
         queued_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-        if (stopping_) break;
+        if (stopping_) return;
         const Ticket job = std::move(queue_.front());
         queue_.pop_front();
         job->state = Job::State::Reading;
@@ -100,9 +104,6 @@ void Decoder::work() {
         job->state = Job::State::Read;
         finished_.notify_all();
     }
-    lock.unlock();
-    // SDL frees what it keeps for a thread, such as its last error, only on the threads that it started itself.
-    SDL_TLSCleanup();
 }
 
 }  // namespace dunmarrow::desktop

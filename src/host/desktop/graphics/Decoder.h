@@ -22,7 +22,7 @@ public:
 
     static constexpr std::size_t threadCount = 3;
 
-    Decoder();
+    Decoder() = default;
     ~Decoder() { pause(); }
     Decoder(const Decoder&) = delete;
     Decoder& operator=(const Decoder&) = delete;
@@ -52,7 +52,7 @@ private:
     bool paused_ = false;
 };
 
-/// Premultiplied, and a clear pixel in place of a file that cannot be read.
+/// Premultiplied, and a clear pixel in place of a file that cannot be read. Safe on any thread.
 Image readPicture(const std::string& path);
 
 }  // namespace dunmarrow::desktop
