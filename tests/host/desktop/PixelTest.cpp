@@ -233,6 +233,20 @@ TEST_F(ReadAhead, PicturesReadAndNotDrawnYetKeepToTheBudget) {
     EXPECT_TRUE(shows(256, 256, Color::Red));
 }
 
+TEST_F(ReadAhead, APictureThatIsNotDrawnSoonIsLetGo) {
+    const std::string path = file(Image(300, 200, Color::Green));
+    Sprite* picture = place(Sprite::fromFile(path), scene(), Anchor::BottomLeft, {0, 0});
+    picture->setVisible(false);
+    ASSERT_TRUE(eventually([&] { return isRead(picture); }));
+    for (int frame = 0; frame <= desktop::Textures::framesToBeDrawn; ++frame) {
+        draw();
+    }
+    EXPECT_FALSE(isRead(picture));
+    picture->setVisible(true);
+    draw();
+    EXPECT_TRUE(shows(150, 100, Color::Green));
+}
+
 TEST_F(ReadAhead, NoThreadReadsInTheBackgroundNorOutlivesTheScreen) {
     session.setInBackground(true);
     const auto resting = threadCount();

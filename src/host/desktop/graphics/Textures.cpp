@@ -81,6 +81,11 @@ void Textures::beginFrame() {
             if (entry.awaited && entry.name == 0 && !entry.reading) startReading(entry);
         }
     }
+    // What asked for a picture that is read and still not drawn is not showing it, and it need not wait in memory.
+    for (auto& [id, entry] : entries_) {
+        const bool stale = entry.reading && !entry.stays && frame_ - entry.readFrom > framesToBeDrawn;
+        if (stale && decoder_.isDone(entry.reading)) stopReading(entry);
+    }
     for (auto& [id, entry] : entries_) {
         if (entry.stays && entry.name == 0 && (!entry.reading || decoder_.isDone(entry.reading))) return create(entry);
     }
@@ -149,6 +154,7 @@ void Textures::startReading(Entry& entry) {
     }
     entry.reading = decoder_.start(entry.path);
     entry.asked = ++asked_;
+    entry.readFrom = frame_;
 }
 
 void Textures::stopReading(Entry& entry) {

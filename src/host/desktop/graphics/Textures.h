@@ -18,6 +18,8 @@ class Textures {
 public:
     /// In bytes, for the pictures that come and go. It gives way when one screen needs more.
     static constexpr std::size_t budget = 20 << 20;
+    /// A picture read ahead is let go when it has not been drawn in so many frames.
+    static constexpr std::int64_t framesToBeDrawn = 60;
 
     Textures();
 
@@ -58,6 +60,7 @@ private:
         /// Its reading ahead, until GL has it; `asked` orders those.
         Decoder::Ticket reading;
         std::int64_t asked = 0;
+        std::int64_t readFrom = 0;
         /// GL's name for it, 0 while GL does not hold it.
         unsigned name = 0;
         std::int64_t lastDrawn = 0;
