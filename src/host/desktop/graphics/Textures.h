@@ -25,7 +25,7 @@ public:
 
     std::optional<engine::TextureInfo> addFile(const std::string& path);
     void keepReady(engine::TextureId id);
-    /// Starts reading the picture unless GL holds it.
+    /// Something is to show the picture: it is read now, unless GL holds it already.
     void prepare(engine::TextureId id);
     /// A clear square to `paint` on.
     engine::TextureId addCanvas(int side);
@@ -57,7 +57,7 @@ private:
         /// Given to a sprite and not drawn since.
         bool awaited = false;
         std::vector<Patch> patches;
-        /// Its reading ahead, until GL has it; `asked` orders those.
+        /// Its reading ahead, until GL has it; `asked` orders those, and `readFrom` is the frame that it began in.
         Decoder::Ticket reading;
         std::int64_t asked = 0;
         std::int64_t readFrom = 0;
