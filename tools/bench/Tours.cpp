@@ -1,5 +1,7 @@
 /// The budgets that hold on every screen, watched over long play.
+#include <chrono>
 #include <set>
+#include <thread>
 
 #include "bench/Figures.h"
 #include "bench/MeasuredSession.h"
@@ -41,11 +43,13 @@ constexpr auto everyMenu = R"(
 )";
 
 /// Drawing every frame would take hours, so a tour glances at the draw list ten times a second, and draws only when
-/// that shows a texture which it has not drawn within the last minute or so.
+/// that shows a texture which it has not drawn within the last minute or so. While a scene changes it keeps to real
+/// time, as the game does on the player's screen, since the pictures of the arriving scene are read meanwhile.
 class Tour : public MeasuredSession {
 public:
     explicit Tour(const std::string& preparation) : MeasuredSession(preparation) {
         onStep([this] {
+            keepPaceWhileSceneChanges();
             if (++steps_ % stepsPerMinute == 0) drawnLately_.clear();
             if (steps_ % stepsPerGlance == 0) glance();
         });
@@ -63,6 +67,13 @@ private:
     static constexpr int stepsPerGlance = stepsPerSecond / 10;
     static constexpr int stepsPerMinute = 60 * stepsPerSecond;
 
+    void keepPaceWhileSceneChanges() {
+        using Clock = std::chrono::steady_clock;
+        constexpr auto stepTime = std::chrono::nanoseconds(std::chrono::seconds(1)) / stepsPerSecond;
+        if (director().isChangingScene()) std::this_thread::sleep_until(lastStep_ + stepTime);
+        lastStep_ = Clock::now();
+    }
+
     void glance() {
         Engine::get().draw(list_, 1);
         if (list_.batches().size() > mostDrawCalls_) {
@@ -78,6 +89,7 @@ private:
     }
 
     int steps_ = 0;
+    std::chrono::steady_clock::time_point lastStep_;
     DrawList list_;
     std::set<TextureId> drawnLately_;
     Timings drawn_;

@@ -75,6 +75,7 @@ void Session::setInBackground(bool inBackground) {
         throw Failure(inBackground ? "the game is in the background already" : "the game is not in the background");
     }
     inBackground_ = inBackground;
+    host_.screen().setInBackground(inBackground);
     if (inBackground) {
         finger_.cancel();
         engine_.enterBackground();

@@ -69,6 +69,10 @@ SpriteFrame Pictures::picture(const std::string& name, PictureSource source) {
     return source == PictureSource::Frame ? frame(name) : SpriteFrame::whole(texture(name));
 }
 
+void Pictures::expect(const Texture& texture) {
+    graphics_.prepare(texture.id);
+}
+
 void Pictures::purge() {
     std::erase_if(textures_, [this](const auto& entry) {
         const bool unused = entry.second->getReferenceCount() == 1;

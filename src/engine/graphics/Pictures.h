@@ -49,6 +49,9 @@ public:
     /// An empty name is no picture, and no fault.
     SpriteFrame picture(const std::string& name, PictureSource source);
 
+    /// Called as a picture is given to what will draw it, so that the host can read it ahead of that frame.
+    void expect(const Texture& texture);
+
     void removeAllFrames() { frames_.clear(); }
     /// Frees the textures that nothing shows and no frame lies on. The director does so after each scene change.
     void purge();

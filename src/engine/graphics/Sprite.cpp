@@ -20,6 +20,7 @@ Sprite* Sprite::fromFile(const std::string& file) {
 void Sprite::setSpriteFrame(const SpriteFrame& frame) {
     frame_ = frame;
     Node::setContentSize(frame.size);
+    if (frame && !frame.texture->blank) pictures().expect(*frame.texture);
 }
 
 void Sprite::setSpriteFrame(const std::string& name) {

@@ -61,6 +61,8 @@ public:
     virtual std::optional<TextureInfo> loadTexture(const std::string& path) = 0;
     /// The texture may be drawn at any moment, so it is worth its memory to have it ready.
     virtual void keepReady(TextureId) {}
+    /// Something is to show the texture, likely soon: the host may begin to read it. Cheap for one that is ready.
+    virtual void prepare(TextureId) {}
     virtual void unloadTexture(TextureId id) = 0;
     virtual std::optional<std::vector<FrameRecord>> readFrameList(const std::string& path) = 0;
     /// Writes what `Engine::draw` gives now as a PNG. Called between steps.

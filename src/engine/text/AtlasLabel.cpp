@@ -6,6 +6,7 @@ AtlasLabel::AtlasLabel(const std::string& text, const std::string& file, Size ce
     : texture_(pictures().texture(file)), cell_(cell), firstLetter_(firstLetter) {
     setAnchorPoint(Anchor::Middle);
     setString(text);
+    if (texture_) pictures().expect(*texture_);
 }
 
 void AtlasLabel::setString(const std::string& text) {

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <filesystem>
 
+#include "Eventually.h"
 #include "engine/graphics/ClippingNode.h"
 #include "engine/graphics/DrawNode.h"
 #include "engine/ui/ScrollView.h"
@@ -26,11 +28,12 @@ protected:
         return node;
     }
 
-    Sprite* sprite(const Image& image) {
-        const std::string file = folder_ / format("%d.png", ++pictureCount_);
-        writePng(image, file);
-        return Sprite::fromFile(file);
+    std::string file(const Image& image) {
+        const std::string path = folder_ / format("%d.png", ++pictureCount_);
+        writePng(image, path);
+        return path;
     }
+    Sprite* sprite(const Image& image) { return Sprite::fromFile(file(image)); }
 
     void draw() { shot = session.picture(); }
 
@@ -174,6 +177,99 @@ TEST_F(Pixels, LargePicturesTakeTurnsInMemory) {
         draw();
         EXPECT_TRUE(shows(10, 10, colors[turn]));
         EXPECT_LE(session.host().screen().textures().residentBytes(), desktop::Textures::budget);
+    }
+}
+
+/// A screen that draws reads each picture ahead, on other threads, from the moment that a sprite is given it.
+class ReadAhead : public Pixels {
+protected:
+    ReadAhead() { draw(); }
+
+    /// Whether drawing it would read nothing.
+    std::function<bool(const Sprite*)> isRead = [this](const Sprite* sprite) {
+        return session.host().screen().textures().isRead(sprite->getSpriteFrame().texture->id);
+    };
+
+    static std::ptrdiff_t threadCount() {
+        const std::filesystem::directory_iterator threads("/proc/self/task");
+        return std::distance(begin(threads), end(threads));
+    }
+};
+
+TEST_F(ReadAhead, APictureIsReadBeforeItIsDrawn) {
+    const std::string path = file(Image(300, 200, Color::Green));
+    const Sprite* picture = place(Sprite::fromFile(path), scene(), Anchor::BottomLeft, {0, 0});
+    ASSERT_TRUE(eventually([&] { return isRead(picture); }));
+    std::filesystem::remove(path);
+    draw();
+    EXPECT_TRUE(shows(150, 100, Color::Green));
+}
+
+TEST_F(ReadAhead, AFrameWaitsForEachPictureThatIsNotReadYet) {
+    constexpr int count = 16;
+    const auto colorOf = [](int index) {
+        return Color{static_cast<std::uint8_t>(16 * index), static_cast<std::uint8_t>(255 - 16 * index), 100};
+    };
+    for (int index = 0; index < count; ++index) {
+        Sprite* picture = place(sprite(Image(400, 400, colorOf(index))), scene(), Anchor::BottomLeft,
+                                {100.0f * (index % 4), 100.0f * (index / 4)});
+        picture->setScale(0.25f);
+    }
+    draw();
+    for (int index = 0; index < count; ++index) {
+        EXPECT_TRUE(shows(100 * (index % 4) + 50, 100 * (index / 4) + 50, colorOf(index))) << index;
+    }
+}
+
+TEST_F(ReadAhead, PicturesReadAndNotDrawnYetKeepToTheBudget) {
+    constexpr int mebibytes = desktop::Textures::budget >> 20, over = 4;
+    std::vector<Sprite*> pictures;
+    for (int count = 0; count < mebibytes + over; ++count) {
+        pictures.push_back(place(sprite(Image(512, 512, Color::Red)), scene(), Anchor::BottomLeft, {0, 0}));
+    }
+    ASSERT_TRUE(eventually([&] { return std::all_of(pictures.begin() + over, pictures.end(), isRead); }));
+    EXPECT_TRUE(std::none_of(pictures.begin(), pictures.begin() + over, isRead));
+    draw();
+    EXPECT_TRUE(shows(256, 256, Color::Red));
+}
+
+TEST_F(ReadAhead, APictureThatIsNotDrawnSoonIsLetGo) {
+    const std::string path = file(Image(300, 200, Color::Green));
+    Sprite* picture = place(Sprite::fromFile(path), scene(), Anchor::BottomLeft, {0, 0});
+    picture->setVisible(false);
+    ASSERT_TRUE(eventually([&] { return isRead(picture); }));
+    for (int frame = 0; frame <= desktop::Textures::framesToBeDrawn; ++frame) {
+        draw();
+    }
+    EXPECT_FALSE(isRead(picture));
+    picture->setVisible(true);
+    draw();
+    EXPECT_TRUE(shows(150, 100, Color::Green));
+}
+
+TEST_F(ReadAhead, NoThreadReadsInTheBackgroundNorOutlivesTheScreen) {
+    session.setInBackground(true);
+    const auto resting = threadCount();
+    session.setInBackground(false);
+    std::vector<Sprite*> pictures;
+    for (const Color color : {Color::Red, Color::Green, Color::Blue, Color::Yellow}) {
+        pictures.push_back(show(sprite(Image(800, 800, color))));
+    }
+    EXPECT_GT(threadCount(), resting);
+    session.setInBackground(true);
+    EXPECT_EQ(threadCount(), resting);
+    session.setInBackground(false);
+    EXPECT_TRUE(eventually([&] { return std::ranges::all_of(pictures, isRead); }));
+
+    // A scene that is left before its pictures are read, and one that is still reading when the game ends.
+    for (const Color color : {Color::Red, Color::Green, Color::Blue, Color::Yellow}) {
+        show(sprite(Image(800, 800, color)));
+    }
+    enter(make<Scene>());
+    draw();
+    EXPECT_TRUE(shows(400, 400, Color::Black));
+    for (const Color color : {Color::Red, Color::Green, Color::Blue, Color::Yellow}) {
+        show(sprite(Image(800, 800, color)));
     }
 }
 

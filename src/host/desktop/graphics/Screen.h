@@ -23,6 +23,8 @@ public:
     /// From the coordinates of the window's events to design units.
     engine::Vec2 toUnits(engine::Vec2 windowPoint) const;
 
+    /// Stops reading pictures ahead while the game is away, and goes on when it is back.
+    void setInBackground(bool inBackground) { textures_.setInBackground(inBackground); }
     /// Draws the running scene and shows it.
     void present();
     /// Draws it and reads it back, without the bars around it.
@@ -30,6 +32,7 @@ public:
 
     std::optional<engine::TextureInfo> loadTexture(const std::string& path) override { return textures_.addFile(path); }
     void keepReady(engine::TextureId id) override { textures_.keepReady(id); }
+    void prepare(engine::TextureId id) override { textures_.prepare(id); }
     void unloadTexture(engine::TextureId id) override { textures_.remove(id); }
     std::optional<std::vector<engine::FrameRecord>> readFrameList(const std::string& path) override;
     bool captureScreen(const std::string& path) override { return writePng(grab(), path); }

@@ -1,6 +1,7 @@
 #include "host/desktop/graphics/Textures.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <GLES2/gl2.h>
 
@@ -13,12 +14,6 @@ bool isBlank(const std::string& path, engine::Size size) {
     if (size.width * size.height > mostPixels) return false;
     const auto image = readPng(path);
     return !image || std::ranges::all_of(image->pixels, [](engine::Color pixel) { return pixel.a == 0; });
-}
-
-Image premultipliedPicture(const std::string& path) {
-    Image image = readPng(path).value_or(Image(1, 1));
-    image.premultiply();
-    return image;
 }
 
 }  // namespace
@@ -34,6 +29,19 @@ std::optional<engine::TextureInfo> Textures::addFile(const std::string& path) {
     return engine::TextureInfo{nextId_++, *size, isBlank(path, *size)};
 }
 
+void Textures::keepReady(engine::TextureId id) {
+    entries_.at(id).stays = true;
+    prepare(id);
+}
+
+void Textures::prepare(engine::TextureId id) {
+    Entry& entry = entries_.at(id);
+    if (entry.path.empty()) return;
+    entry.awaited = true;
+    // A screen that never draws, such as a script's, reads nothing ahead.
+    if (entry.name == 0 && !entry.reading && frame_ != 0) startReading(entry);
+}
+
 engine::TextureId Textures::addCanvas(int side) {
     entries_[nextId_] = {.canvasSide = side, .stays = true};
     return nextId_++;
@@ -44,17 +52,21 @@ void Textures::paint(engine::TextureId id, int x, int y, Image patch) {
 }
 
 void Textures::remove(engine::TextureId id) {
-    const auto removed = entries_.extract(id);
-    if (removed && removed.mapped().name != 0) glDeleteTextures(1, &removed.mapped().name);
+    auto removed = entries_.extract(id);
+    if (!removed) return;
+    stopReading(removed.mapped());
+    if (removed.mapped().name != 0) glDeleteTextures(1, &removed.mapped().name);
 }
 
 void Textures::bind(engine::TextureId id) {
     Entry& entry = entries_.at(id);
     if (entry.name == 0) {
-        if (!entry.stays) makeRoom(entry.fileBytes);
+        // What was read ahead has had its room made already.
+        if (!entry.stays) makeRoom(entry.reading ? 0 : entry.fileBytes, Awaited::MakesRoomLast);
         create(entry);
     }
     entry.lastDrawn = frame_;
+    entry.awaited = false;
     glBindTexture(GL_TEXTURE_2D, entry.name);
     for (const auto& [x, y, image] : entry.patches) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -64,9 +76,18 @@ void Textures::bind(engine::TextureId id) {
 }
 
 void Textures::beginFrame() {
-    ++frame_;
+    if (frame_++ == 0) {
+        for (auto& [id, entry] : entries_) {
+            if (entry.awaited && entry.name == 0 && !entry.reading) startReading(entry);
+        }
+    }
+    // What asked for a picture that is read and still not drawn is not showing it, and it need not wait in memory.
     for (auto& [id, entry] : entries_) {
-        if (entry.stays && entry.name == 0) return create(entry);
+        const bool stale = entry.reading && !entry.stays && frame_ - entry.readFrom > framesToBeDrawn;
+        if (stale && decoder_.isDone(entry.reading)) stopReading(entry);
+    }
+    for (auto& [id, entry] : entries_) {
+        if (entry.stays && entry.name == 0 && (!entry.reading || decoder_.isDone(entry.reading))) return create(entry);
     }
 }
 
@@ -78,13 +99,39 @@ std::size_t Textures::residentBytes() const {
     return bytes;
 }
 
-void Textures::makeRoom(std::size_t bytes) {
-    while (residentBytes() + bytes > budget) {
+std::size_t Textures::waitingBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [id, entry] : entries_) {
+        if (entry.reading && !entry.stays) bytes += entry.fileBytes;
+    }
+    return bytes;
+}
+
+bool Textures::isRead(engine::TextureId id) const {
+    const Entry& entry = entries_.at(id);
+    return entry.name != 0 || (entry.reading && decoder_.isDone(entry.reading));
+}
+
+void Textures::setInBackground(bool inBackground) {
+    if (inBackground) {
+        decoder_.pause();
+    } else {
+        decoder_.resume();
+    }
+}
+
+// Pictures read ahead count as though GL held them already.
+void Textures::makeRoom(std::size_t bytes, Awaited awaited) {
+    while (residentBytes() + waitingBytes() + bytes > budget) {
         Entry* stalest = nullptr;
         for (auto& [id, entry] : entries_) {
-            // What the last frame showed may be still to come in this one.
+            // What the last frame showed may be still to come in this one. What is to be shown soon goes last.
             if (!entry.canMakeRoom() || entry.lastDrawn >= frame_ - 1) continue;
-            if (!stalest || entry.lastDrawn < stalest->lastDrawn) stalest = &entry;
+            if (entry.awaited && awaited == Awaited::Stays) continue;
+            if (!stalest ||
+                std::pair(entry.awaited, entry.lastDrawn) < std::pair(stalest->awaited, stalest->lastDrawn)) {
+                stalest = &entry;
+            }
         }
         if (!stalest) return;
         glDeleteTextures(1, &stalest->name);
@@ -92,9 +139,32 @@ void Textures::makeRoom(std::size_t bytes) {
     }
 }
 
+// A picture read ahead takes its room in the budget at once. When those alone are over it, the ones asked for first
+// are let go, and are read again if they are drawn after all. The sheets are not counted, as they are all drawn soon.
+void Textures::startReading(Entry& entry) {
+    // Until the frame that needs the room, a screen that one scene leaves and another enters may be over the budget.
+    if (!entry.stays) makeRoom(entry.fileBytes, Awaited::Stays);
+    while (!entry.stays && waitingBytes() + entry.fileBytes > budget) {
+        Entry* first = nullptr;
+        for (auto& [id, other] : entries_) {
+            if (other.reading && !other.stays && (!first || other.asked < first->asked)) first = &other;
+        }
+        if (!first) break;
+        stopReading(*first);
+    }
+    entry.reading = decoder_.start(entry.path);
+    entry.asked = ++asked_;
+    entry.readFrom = frame_;
+}
+
+void Textures::stopReading(Entry& entry) {
+    if (entry.reading) decoder_.cancel(std::exchange(entry.reading, {}));
+}
+
 void Textures::create(Entry& entry) {
-    const Image image =
-        entry.path.empty() ? Image(entry.canvasSide, entry.canvasSide) : premultipliedPicture(entry.path);
+    const Image image = entry.path.empty() ? Image(entry.canvasSide, entry.canvasSide)
+                        : entry.reading    ? decoder_.take(std::exchange(entry.reading, {}))
+                                           : readPicture(entry.path);
     // A single pixel looks the same unfiltered, and a software driver fills the screen with it far sooner.
     const GLint filter = image.pixels.size() == 1 ? GL_NEAREST : GL_LINEAR;
 

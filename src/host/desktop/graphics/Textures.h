@@ -1,5 +1,7 @@
 /// Every texture, by id. Pixels reach GL only while a frame is drawn, so all else works without a context. The sheets
-/// stay there. Of the other pictures, those drawn longest ago make room and are read again on need.
+/// stay there. Of the other pictures, those drawn longest ago make room and are read again on need. Once the screen
+/// draws, a picture is read on other threads from the moment that it is expected, and its first frame waits for it
+/// alone if that is not done by then.
 #pragma once
 
 #include <string>
@@ -7,6 +9,7 @@
 #include <vector>
 
 #include "engine/host/Host.h"
+#include "host/desktop/graphics/Decoder.h"
 #include "host/desktop/graphics/Image.h"
 
 namespace dunmarrow::desktop {
@@ -15,11 +18,15 @@ class Textures {
 public:
     /// In bytes, for the pictures that come and go. It gives way when one screen needs more.
     static constexpr std::size_t budget = 20 << 20;
+    /// A picture read ahead is let go when it has not been drawn in so many frames.
+    static constexpr std::int64_t framesToBeDrawn = 60;
 
     Textures();
 
     std::optional<engine::TextureInfo> addFile(const std::string& path);
-    void keepReady(engine::TextureId id) { entries_.at(id).stays = true; }
+    void keepReady(engine::TextureId id);
+    /// Something is to show the picture: it is read now, unless GL holds it already.
+    void prepare(engine::TextureId id);
     /// A clear square to `paint` on.
     engine::TextureId addCanvas(int side);
     /// `patch` is premultiplied, and placed from the top left.
@@ -31,6 +38,10 @@ public:
     void beginFrame();
     /// Of the pictures that come and go, those that GL holds now.
     std::size_t residentBytes() const;
+    /// Whether its pixels are in memory or in GL, so that drawing it reads nothing.
+    bool isRead(engine::TextureId id) const;
+    /// In the background no thread reads; what is left waits for the foreground, or for being drawn.
+    void setInBackground(bool inBackground);
 
 private:
     struct Patch {
@@ -43,7 +54,13 @@ private:
         std::size_t fileBytes = 0;
         int canvasSide = 0;
         bool stays = false;
+        /// Given to a sprite and not drawn since.
+        bool awaited = false;
         std::vector<Patch> patches;
+        /// Its reading ahead, until GL has it; `asked` orders those, and `readFrom` is the frame that it began in.
+        Decoder::Ticket reading;
+        std::int64_t asked = 0;
+        std::int64_t readFrom = 0;
         /// GL's name for it, 0 while GL does not hold it.
         unsigned name = 0;
         std::int64_t lastDrawn = 0;
@@ -51,10 +68,18 @@ private:
         bool canMakeRoom() const { return name != 0 && !stays; }
     };
 
-    void makeRoom(std::size_t bytes);
-    static void create(Entry& entry);
+    /// Of the pictures that come and go, those read ahead and not in GL yet.
+    std::size_t waitingBytes() const;
+    /// Whether what is expected and not drawn yet may make room too.
+    enum class Awaited { Stays, MakesRoomLast };
+    void makeRoom(std::size_t bytes, Awaited awaited);
+    void startReading(Entry& entry);
+    void stopReading(Entry& entry);
+    void create(Entry& entry);
 
+    Decoder decoder_;
     std::int64_t frame_ = 0;
+    std::int64_t asked_ = 0;
     std::unordered_map<engine::TextureId, Entry> entries_;
     engine::TextureId nextId_ = engine::plainTexture;
 };

@@ -73,6 +73,7 @@ void MainLoop::handle(const SDL_Event& event) {
 void MainLoop::setMinimised(bool minimised) {
     if (minimised == minimised_) return;
     minimised_ = minimised;
+    host_.screen().setInBackground(minimised);
     if (minimised) {
         finger_.cancel();
         engine_.enterBackground();
