@@ -60,6 +60,7 @@ public:
         atMost(200, "MB", "peak resident memory", peakMegabytes());
         aside("ms", "frame that shows a new picture, 99th percentile", drawn_.wall(99));
         aside("ms", "  the same in CPU time of all threads", drawn_.cpu(99));
+        aside("ms", "  drawn again at once, 99th percentile", again_.wall(99));
         aside("min", "game time played", host().secondsPassed() / 60);
     }
 
@@ -85,7 +86,11 @@ private:
         for (const Batch& batch : list_.batches()) {
             drawnLately_.insert(batch.texture);
         }
-        if (drawnLately_.size() > known) drawn_.measure([this] { drawFrame(); });
+        if (drawnLately_.size() > known) {
+            drawn_.measure([this] { drawFrame(); });
+            // What the first showing costs is the difference; the rest is the scene's own drawing.
+            again_.measure([this] { drawFrame(); });
+        }
     }
 
     int steps_ = 0;
@@ -93,6 +98,7 @@ private:
     DrawList list_;
     std::set<TextureId> drawnLately_;
     Timings drawn_;
+    Timings again_;
     std::size_t mostDrawCalls_ = 0;
     std::string busiestScene_;
 };
