@@ -89,6 +89,26 @@ TEST_F(Scenes, BatchesMergeOnlyPastWhatTheyDoNotOverlap) {
     EXPECT_EQ(draw().batches().size(), 3u);
 }
 
+TEST_F(Scenes, APictureLaidOnItselfIsDrawnAtMostAFewLayersDeep) {
+    constexpr int most = DrawList::mostLayers;
+    const auto quadsDrawn = [this] { return draw().batches()[0].vertices.size() / 4; };
+    const auto stack = [this](int layers, Vec2 position) {
+        for (int layer = 0; layer < layers; ++layer)
+            add(Sprite::fromFrame("whole"), position);
+    };
+    for (const auto& [layers, drawn] : {std::pair{2, 2}, {most, most}, {most + 1, most}, {300, most}}) {
+        scene->removeAllChildren();
+        stack(layers, {100, 100});
+        EXPECT_EQ(quadsDrawn(), drawn) << layers;
+    }
+
+    // Only what lies exactly on the layer before it is left out.
+    stack(1, {100, 100.5f});
+    stack(most, {100, 100});
+    add(Sprite::fromFrame("whole"), {100, 100})->setOpacity(200);
+    EXPECT_EQ(quadsDrawn(), 2 * most + 2);
+}
+
 TEST_F(Scenes, OpacityCascadesOnlyWhenAskedButReachesAWidgetsPicture) {
     Button* button = addButton("", {100, 100});
     add(make<DrawNode>(), {}, button)->drawRect({{}, {5, 5}}, Color::White);

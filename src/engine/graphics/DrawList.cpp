@@ -31,6 +31,11 @@ struct Span {
     }
 };
 
+bool repeatsLastQuad(const Batch& batch, const std::array<Vertex, 4>& quad) {
+    return batch.vertices.size() >= quad.size() &&
+           std::equal(quad.begin(), quad.end(), batch.vertices.end() - std::ssize(quad));
+}
+
 bool covers(const Batch& batch, const Rect& bounds) {
     return batch.bounds.overlaps(bounds) && std::any_of(batch.quadBounds.rbegin(), batch.quadBounds.rend(),
                                                         [&](const Rect& quad) { return quad.overlaps(bounds); });
@@ -77,6 +82,11 @@ void DrawList::addShape(const std::array<Vec2, 4>& corners, Color color) {
 
 void DrawList::addQuad(const std::array<Vertex, 4>& quad, TextureId texture, const Rect& bounds) {
     Batch& batch = batchFor(texture, bounds);
+    if (!repeatsLastQuad(batch, quad)) {
+        batch.repeats = 0;
+    } else if (++batch.repeats >= mostLayers) {
+        return;
+    }
     batch.bounds = batch.vertices.empty() ? bounds : batch.bounds.united(bounds);
     batch.vertices.insert(batch.vertices.end(), quad.begin(), quad.end());
     batch.quadBounds.push_back(bounds);
@@ -102,6 +112,7 @@ Batch& DrawList::openBatch() {
     batch.clip = clip_;
     batch.vertices.clear();
     batch.quadBounds.clear();
+    batch.repeats = 0;
     return batch;
 }
 

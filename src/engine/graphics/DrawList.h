@@ -27,6 +27,8 @@ struct Vertex {
     float u = 0, v = 0;
     /// Premultiplied, as the textures are.
     Color color;
+
+    bool operator==(const Vertex&) const = default;
 };
 
 struct ClipState {
@@ -51,10 +53,17 @@ struct Batch {
     /// Where its quads lie, together and one by one.
     Rect bounds;
     std::vector<Rect> quadBounds;
+    /// How many times over its last quad has been laid on itself.
+    int repeats = 0;
 };
 
 class DrawList {
 public:
+    /// A crowd gathered on one cell lays the same picture on itself hundreds of times. After eight layers whatever of
+    /// it is at least half opaque lies within one step of its full colour, and a software rasteriser would spend a
+    /// frame's time on the rest; so the layers past these are left out.
+    static constexpr int mostLayers = 8;
+
     /// Starts a new frame and keeps the last one's memory.
     void reset(Size screen, float pixelsPerUnit);
 
