@@ -20,7 +20,11 @@ Sprite* Sprite::fromFile(const std::string& file) {
 void Sprite::setSpriteFrame(const SpriteFrame& frame) {
     frame_ = frame;
     Node::setContentSize(frame.size);
-    if (frame && !frame.texture->blank) pictures().expect(*frame.texture);
+    if (isRunning() && isShown()) expectPictures();
+}
+
+void Sprite::expectPictures() {
+    if (frame_ && !frame_.texture->blank) pictures().expect(*frame_.texture);
 }
 
 void Sprite::setSpriteFrame(const std::string& name) {

@@ -29,6 +29,7 @@ public:
     void setFlippedY(bool flipped) { flippedY_ = flipped; }
 
 protected:
+    void expectPictures() override;
     void draw(DrawList& list, const DrawState& state) override;
     /// Draws what lies within `window`, given in fractions of the content size.
     void drawWindow(DrawList& list, const DrawState& state, const Rect& window) const;

@@ -53,6 +53,20 @@ Transform Node::toWorld() const {
     return parent_ ? parent_->toWorld() * toParent() : toParent();
 }
 
+void Node::setVisible(bool visible) {
+    const bool appears = visible && !visible_;
+    visible_ = visible;
+    if (appears && running_ && isShown()) expectShownPictures();
+}
+
+/// This node and all that is visible below it.
+void Node::expectShownPictures() {
+    expectPictures();
+    forEachBelow([](Node& node) {
+        if (node.visible_) node.expectShownPictures();
+    });
+}
+
 bool Node::isShown() const {
     return visible_ && (!parent_ || parent_->isShown());
 }
@@ -244,6 +258,7 @@ void Node::forEachBelow(void (*action)(Node&)) {
 
 void Node::onEnter() {
     running_ = true;
+    if (isShown()) expectPictures();
     forEachBelow([](Node& node) { node.onEnter(); });
 }
 

@@ -68,7 +68,8 @@ public:
 
     // Looks
     bool isVisible() const { return visible_; }
-    void setVisible(bool visible) { visible_ = visible; }
+    /// Showing what a running scene holds asks for its pictures, so that they are read by the time they are drawn.
+    void setVisible(bool visible);
     /// Visible, with every ancestor visible too.
     bool isShown() const;
     std::uint8_t getOpacity() const { return color_.a; }
@@ -148,6 +149,8 @@ protected:
     void removePart(Node* part);
     void ignoreAnchorForPosition() { ignoresAnchor_ = true; }
 
+    /// Asks for the pictures that the node draws itself, as it comes to be shown in a running scene.
+    virtual void expectPictures() {}
     /// The node's own picture.
     virtual void draw(DrawList&, const DrawState&) {}
     /// The picture, the parts and the children; overridden to clip them.
@@ -159,6 +162,7 @@ private:
     void adopt(Node* node, std::vector<Ref<Node>>& family);
     void disown(Node* node, std::vector<Ref<Node>>& family, bool cleanup);
     void forEachBelow(void (*action)(Node&));
+    void expectShownPictures();
     void stopActionsIf(const std::function<bool(const RunningAction&)>& matches);
     void addTimer(const std::string& key, float interval, bool repeats, std::function<void(float)> callback);
 

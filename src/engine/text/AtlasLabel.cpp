@@ -6,6 +6,9 @@ AtlasLabel::AtlasLabel(const std::string& text, const std::string& file, Size ce
     : texture_(pictures().texture(file)), cell_(cell), firstLetter_(firstLetter) {
     setAnchorPoint(Anchor::Middle);
     setString(text);
+}
+
+void AtlasLabel::expectPictures() {
     if (texture_) pictures().expect(*texture_);
 }
 

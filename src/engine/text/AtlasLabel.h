@@ -16,6 +16,7 @@ public:
     void setString(const std::string& text);
 
 private:
+    void expectPictures() override;
     void draw(DrawList& list, const DrawState& state) override;
 
     std::string text_;

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "Eventually.h"
 #include "drive/TemporaryFolder.h"
 #include "host/desktop/services/Folders.h"
 #include "host/desktop/services/Mixer.h"
+#include "support/Eventually.h"
 #include "support/Process.h"
 
 namespace dunmarrow {

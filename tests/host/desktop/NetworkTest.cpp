@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include "Eventually.h"
 #include "drive/Command.h"
 #include "drive/TemporaryFolder.h"
 #include "host/desktop/DesktopHost.h"
+#include "support/Eventually.h"
 #include "support/Process.h"
 
 namespace dunmarrow {

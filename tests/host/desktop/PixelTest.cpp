@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "Eventually.h"
 #include "engine/graphics/ClippingNode.h"
 #include "engine/graphics/DrawNode.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/ui/Ui.h"
+#include "support/Eventually.h"
 #include "support/GameTest.h"
 
 namespace dunmarrow {
@@ -205,6 +205,20 @@ TEST_F(ReadAhead, APictureIsReadBeforeItIsDrawn) {
     EXPECT_TRUE(shows(150, 100, Color::Green));
 }
 
+TEST_F(ReadAhead, WhatIsBuiltHiddenIsReadOnlyOnceItIsShown) {
+    Node* menu = make<Node>();
+    menu->setVisible(false);
+    const Sprite* picture = place(sprite(Image(300, 200, Color::Green)), menu, Anchor::BottomLeft, {0, 0});
+    show(menu);
+    ASSERT_TRUE(eventually([this] { return !session.host().screen().textures().isReadingAhead(); }));
+    EXPECT_FALSE(isRead(picture));
+
+    menu->setVisible(true);
+    ASSERT_TRUE(eventually([&] { return isRead(picture); }));
+    draw();
+    EXPECT_TRUE(shows(150, 100, Color::Green));
+}
+
 TEST_F(ReadAhead, AFrameWaitsForEachPictureThatIsNotReadYet) {
     constexpr int count = 16;
     const auto colorOf = [](int index) {
@@ -223,12 +237,32 @@ TEST_F(ReadAhead, AFrameWaitsForEachPictureThatIsNotReadYet) {
 
 TEST_F(ReadAhead, PicturesReadAndNotDrawnYetKeepToTheBudget) {
     constexpr int mebibytes = desktop::Textures::budget >> 20, over = 4;
-    std::vector<Sprite*> pictures;
-    for (int count = 0; count < mebibytes + over; ++count) {
-        pictures.push_back(place(sprite(Image(512, 512, Color::Red)), scene(), Anchor::BottomLeft, {0, 0}));
-    }
-    ASSERT_TRUE(eventually([&] { return std::all_of(pictures.begin() + over, pictures.end(), isRead); }));
-    EXPECT_TRUE(std::none_of(pictures.begin(), pictures.begin() + over, isRead));
+    const auto ask = [this](int count) {
+        std::vector<Sprite*> pictures;
+        for (int index = 0; index < count; ++index) {
+            pictures.push_back(place(sprite(Image(512, 512, Color::Red)), scene(), Anchor::BottomLeft, {0, 0}));
+        }
+        return pictures;
+    };
+    const auto areRead = [this](auto first, auto last) { return std::all_of(first, last, isRead); };
+    const auto noneRead = [this](auto first, auto last) { return std::none_of(first, last, isRead); };
+
+    // In one frame, as a scene is built, the first asked are read: its backdrop before its hidden menus.
+    const std::vector<Sprite*> earlier = ask(mebibytes + over);
+    ASSERT_TRUE(eventually([&] { return areRead(earlier.begin(), earlier.end() - over); }));
+    EXPECT_TRUE(noneRead(earlier.end() - over, earlier.end()));
+
+    // What earlier frames asked for and did not draw gives way, the oldest first.
+    for (Sprite* picture : earlier)
+        picture->setVisible(false);
+    draw();
+    const std::vector<Sprite*> later = ask(over);
+    ASSERT_TRUE(eventually([&] { return areRead(later.begin(), later.end()); }));
+    EXPECT_TRUE(noneRead(earlier.begin(), earlier.begin() + over));
+    EXPECT_TRUE(areRead(earlier.begin() + over, earlier.end() - over));
+
+    for (Sprite* picture : earlier)
+        picture->setVisible(true);
     draw();
     EXPECT_TRUE(shows(256, 256, Color::Red));
 }

@@ -7,8 +7,8 @@
 #include <unistd.h>
 
 #include "BuildSettings.h"
-#include "Eventually.h"
 #include "framework/storage/DataEncryptor.h"
+#include "support/Eventually.h"
 #include "support/FullDisk.h"
 #include "support/GameTest.h"
 #include "support/Process.h"

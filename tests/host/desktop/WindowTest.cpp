@@ -4,9 +4,9 @@
 #include <gmock/gmock.h>
 
 #include "CloseButton.h"
-#include "Eventually.h"
 #include "drive/Command.h"
 #include "drive/TemporaryFolder.h"
+#include "support/Eventually.h"
 #include "support/Process.h"
 
 namespace dunmarrow {

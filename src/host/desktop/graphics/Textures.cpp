@@ -112,6 +112,13 @@ bool Textures::isRead(engine::TextureId id) const {
     return entry.name != 0 || (entry.reading && decoder_.isDone(entry.reading));
 }
 
+bool Textures::isReadingAhead() const {
+    return std::ranges::any_of(entries_, [this](const auto& item) {
+        const Entry& entry = item.second;
+        return entry.reading && !decoder_.isDone(entry.reading);
+    });
+}
+
 void Textures::setInBackground(bool inBackground) {
     if (inBackground) {
         decoder_.pause();
@@ -139,8 +146,10 @@ void Textures::makeRoom(std::size_t bytes, Awaited awaited) {
     }
 }
 
-// A picture read ahead takes its room in the budget at once. When those alone are over it, the ones asked for first
-// are let go, and are read again if they are drawn after all. The sheets are not counted, as they are all drawn soon.
+// A picture read ahead takes its room in the budget at once. When those alone are over it, the ones asked for in
+// earlier frames and not drawn since are let go, the oldest first; of those asked for in this frame, the later ones
+// are not read ahead, since a scene shows first what it asks for first, its backdrop. Either is read when it is drawn
+// after all. The sheets are not counted, as they are all drawn soon.
 void Textures::startReading(Entry& entry) {
     // Until the frame that needs the room, a screen that one scene leaves and another enters may be over the budget.
     if (!entry.stays) makeRoom(entry.fileBytes, Awaited::Stays);
@@ -150,6 +159,7 @@ void Textures::startReading(Entry& entry) {
             if (other.reading && !other.stays && (!first || other.asked < first->asked)) first = &other;
         }
         if (!first) break;
+        if (first->readFrom == frame_) return;
         stopReading(*first);
     }
     entry.reading = decoder_.start(entry.path);

@@ -40,6 +40,8 @@ public:
     std::size_t residentBytes() const;
     /// Whether its pixels are in memory or in GL, so that drawing it reads nothing.
     bool isRead(engine::TextureId id) const;
+    /// Whether another thread is still reading a picture.
+    bool isReadingAhead() const;
     /// In the background no thread reads; what is left waits for the foreground, or for being drawn.
     void setInBackground(bool inBackground);
 
