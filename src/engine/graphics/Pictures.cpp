@@ -73,6 +73,11 @@ void Pictures::expect(const Texture& texture) {
     graphics_.prepare(texture.id);
 }
 
+void Pictures::expect(const std::string& name) {
+    const SpriteFrame& picture = frame(name);
+    if (picture && !picture.texture->blank) expect(*picture.texture);
+}
+
 void Pictures::purge() {
     std::erase_if(textures_, [this](const auto& entry) {
         const bool unused = entry.second->getReferenceCount() == 1;

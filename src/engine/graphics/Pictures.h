@@ -49,8 +49,11 @@ public:
     /// An empty name is no picture, and no fault.
     SpriteFrame picture(const std::string& name, PictureSource source);
 
-    /// Called as a picture is given to what will draw it, so that the host can read it ahead of that frame.
+    /// Called as what will draw the picture is shown in a running scene, or is given it there, so that the host can
+    /// read it ahead of that frame. What is built hidden asks for nothing until it is shown.
     void expect(const Texture& texture);
+    /// Asks for a frame's picture before anything shows it, as for a room that is to come in behind a fade.
+    void expect(const std::string& frame);
 
     void removeAllFrames() { frames_.clear(); }
     /// Frees the textures that nothing shows and no frame lies on. The director does so after each scene change.

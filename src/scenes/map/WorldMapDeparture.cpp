@@ -82,6 +82,7 @@ void WorldMapScene::goScene() {
     if (room == BonusRoom::None) return goSceneWithOutBonus();
 
     const auto openRoom = [=, this] { room == BonusRoom::Bunny ? bunnyRoomShow() : KingRoomShow(); };
+    BaseBonusLayer::expectRoom();
     blackOverlay_->run(sequence(fadeIn(blackFadeSeconds), call(openRoom), fadeOut(blackFadeSeconds)));
 }
 

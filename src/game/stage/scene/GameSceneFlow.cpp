@@ -100,6 +100,7 @@ void GameScene::stageClearCLick(Button* banner) {
 }
 
 void GameScene::stageClear() {
+    BoxRoomLayer::expectRoom();
     addBackdrop(this, 0, StageDepth::fade)
         ->run(sequence(fadeIn(0.3f), call([this] { stageClearBoxRoomShow(); }), fadeOut(0.3f), removeSelf()));
 }

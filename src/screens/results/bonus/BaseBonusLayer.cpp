@@ -9,6 +9,7 @@
 namespace dunmarrow {
 namespace {
 
+constexpr auto roomPicture = "bonus/bg_bonusroom.png";
 constexpr float textSize = 24;
 constexpr float fadeSeconds = 0.2f;
 /// The room's picture leaves this much clear at its foot, for the offer.
@@ -25,9 +26,13 @@ BaseBonusLayer::BaseBonusLayer(const Host& host)
               .onCutShort = [this] { videoClosed(); },
               .onFailed = [this] { videoFailed(); }}) {}
 
+void BaseBonusLayer::expectRoom() {
+    pictures().expect(roomPicture);
+}
+
 void BaseBonusLayer::setup() {
     addTouchBlocker(this);
-    background_ = placeSprite("bonus/bg_bonusroom.png", this, Anchor::Middle, {});
+    background_ = placeSprite(roomPicture, this, Anchor::Middle, {});
     const float middle = background_->getWidth() / 2;
     // The world map stays in sight above the room and below the offer, which lies on a strip as wide as the screen.
     place(make<DrawNode>(), background_, Anchor::BottomLeft, {middle - getWidth() / 2, 0}, stripZ)

@@ -10,6 +10,8 @@ namespace dunmarrow {
 /// Place it in the middle of the screen.
 class BaseBonusLayer : public Layer {
 public:
+    /// Asks for the room's picture, so that it is read while the screen darkens before the room comes in.
+    static void expectRoom();
     void setup();
     void show();
     void hide() { setVisible(false); }

@@ -19,6 +19,7 @@ using namespace GameConstant;
 
 namespace {
 
+constexpr auto roomPicture = "bonus/bg_boxroom.png";
 constexpr auto heroStanding = "char/00_back.png";
 constexpr auto footsteps = "hero_moving";
 constexpr int visitsPerAdsBox = 3;
@@ -40,6 +41,10 @@ BoxRoomLayer* BoxRoomLayer::create(bool restore) {
     return makeAndSetUp<BoxRoomLayer>(restore);
 }
 
+void BoxRoomLayer::expectRoom() {
+    pictures().expect(roomPicture);
+}
+
 void BoxRoomLayer::setup(bool restore) {
     isRestore_ = restore;
     addShade(this);
@@ -51,7 +56,7 @@ void BoxRoomLayer::setup(bool restore) {
 }
 
 void BoxRoomLayer::addRoom() {
-    room_ = placeScenery("bonus/bg_boxroom.png", this, Anchor::Middle, {});
+    room_ = placeScenery(roomPicture, this, Anchor::Middle, {});
     const auto [width, height] = room_->getContentSize();
 
     limitFrame_ = placeSprite("bonus/dialog_limitedtext.png", room_, Anchor::MiddleBottom, {width / 2, height + 14});

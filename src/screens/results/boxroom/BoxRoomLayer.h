@@ -19,6 +19,8 @@ class TreasureKeyRow;
 class BoxRoomLayer : public Layer {
 public:
     static BoxRoomLayer* create(bool restore);
+    /// Asks for the room's picture, so that it is read while the screen darkens before the room comes in.
+    static void expectRoom();
     void setup(bool restore);
 
     void show();

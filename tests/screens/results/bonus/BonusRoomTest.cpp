@@ -4,6 +4,7 @@
 #include "screens/results/bonus/BunnyRoomLayer.h"
 #include "screens/results/bonus/KingRoomLayer.h"
 #include "support/Device.h"
+#include "support/Eventually.h"
 
 namespace dunmarrow {
 namespace {
@@ -37,8 +38,8 @@ TEST_F(BonusRoom, BooksTheBonusAsTheHostAnnouncesIt) {
     }
 }
 
-/// The bunny waits at the next stage. Ends with the yes tapped.
-constexpr const char* toTheBunnysYes = R"(
+/// The bunny waits at the next stage. Ends with the world map's way on offered.
+constexpr const char* toTheWayOn = R"(
     profile graduate
     set USER_CURRENT_STAGE_KEY 3
     set USER_MAX_STAGE_CLEAR_KEY 3
@@ -47,11 +48,40 @@ constexpr const char* toTheBunnysYes = R"(
     until button title/btn_start_off.png
     tap title/btn_start_off.png
     until button select/select_next.png
+)";
+
+/// Ends with the bunny's yes tapped.
+const std::string toTheBunnysYes = std::string(toTheWayOn) + R"(
     tap select/select_next.png
     until button bonus/btn_bunny_yes_off.png
     wait 1
     tap bonus/btn_bunny_yes_off.png
 )";
+
+bool isDarkening() {
+    const TextureId black = pictures().texture("black.png")->id;
+    bool darkening = false;
+    drive::forEachShownNode([&](Node& node) {
+        const auto* sprite = dynamic_cast<Sprite*>(&node);
+        const bool isBlack = sprite && sprite->getSpriteFrame() && sprite->getSpriteFrame().texture->id == black;
+        darkening = darkening || (isBlack && sprite->getOpacity() > 0 && sprite->getOpacity() < 255);
+    });
+    return darkening;
+}
+
+TEST(BonusRoomArrival, ItsRoomIsReadWhileTheScreenDarkensBeforeIt) {
+    TestSession session;
+    session.drive(toTheWayOn);
+    const TextureId room = pictures().frame("bonus/bg_bonusroom.png").texture->id;
+    const auto isRead = [&] { return session.host().screen().textures().isRead(room); };
+    session.picture();  // from now on the screen draws, and reads ahead
+    ASSERT_FALSE(isRead());
+
+    session.drive("tap select/select_next.png");
+    session.waitUntil(isDarkening, "the screen darkening");
+    EXPECT_TRUE(eventually(isRead));
+    EXPECT_FALSE(drive::findShown<BaseBonusLayer>());
+}
 
 TEST(BonusRoomRestart, KeepsTheBonusOnceTheVideoHasEarnedIt) {
     const struct {

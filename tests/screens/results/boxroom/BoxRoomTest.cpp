@@ -4,6 +4,7 @@
 #include "screens/results/boxroom/BoxRoomBox.h"
 #include "screens/results/boxroom/BoxRoomVisit.h"
 #include "support/Device.h"
+#include "support/Eventually.h"
 
 namespace dunmarrow {
 namespace {
@@ -86,6 +87,18 @@ TEST_F(BoxRoom, AFirstVisitLeadsFromTheTipsOverTwoBoxesToTheNextStage) {
 
     drive("tap " + leaveButton + "\nuntil scene map");
     EXPECT_EQ(game().getStageNum(), 8);
+}
+
+TEST_F(BoxRoom, ItsRoomIsReadWhileTheScreenDarkensBeforeIt) {
+    const TextureId room = pictures().frame("bonus/bg_boxroom.png").texture->id;
+    const auto isRead = [&] { return session.host().screen().textures().isRead(room); };
+    winStage(session);
+    session.picture();  // from now on the screen draws, and reads ahead
+    ASSERT_FALSE(isRead());
+
+    drive("tap 320 568");
+    EXPECT_TRUE(eventually(isRead));
+    EXPECT_FALSE(drive::findShown<BoxRoomBox>());
 }
 
 TEST_F(BoxRoom, EveryThirdVisitHasAFreeBoxThatWaitsUntilItIsOpened) {
