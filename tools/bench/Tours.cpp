@@ -43,15 +43,19 @@ constexpr auto everyMenu = R"(
 )";
 
 /// Drawing every frame would take hours, so a tour glances at the draw list ten times a second, and draws only when
-/// that shows a texture which it has not drawn within the last minute or so. While a scene changes it keeps to real
-/// time, as the game does on the player's screen, since the pictures of the arriving scene are read meanwhile.
+/// that shows a texture which it has not drawn within the last minute or so. While a scene changes or a picture is
+/// being read it keeps to real time and glances at every frame, as the player's screen would show them, since the
+/// reading goes on meanwhile.
 class Tour : public MeasuredSession {
 public:
     explicit Tour(const std::string& preparation) : MeasuredSession(preparation) {
         onStep([this] {
-            keepPaceWhileSceneChanges();
             if (++steps_ % stepsPerMinute == 0) drawnLately_.clear();
-            if (steps_ % stepsPerGlance == 0) glance();
+            const bool live = director().isChangingScene() || host().screen().textures().isReadingAhead();
+            if (live || steps_ % stepsPerGlance == 0) glance();
+            // The frame's time passes after it is drawn, before the next step.
+            if (live) keepPace();
+            lastStep_ = std::chrono::steady_clock::now();
         });
     }
 
@@ -68,11 +72,9 @@ private:
     static constexpr int stepsPerGlance = stepsPerSecond / 10;
     static constexpr int stepsPerMinute = 60 * stepsPerSecond;
 
-    void keepPaceWhileSceneChanges() {
-        using Clock = std::chrono::steady_clock;
+    void keepPace() const {
         constexpr auto stepTime = std::chrono::nanoseconds(std::chrono::seconds(1)) / stepsPerSecond;
-        if (director().isChangingScene()) std::this_thread::sleep_until(lastStep_ + stepTime);
-        lastStep_ = Clock::now();
+        std::this_thread::sleep_until(lastStep_ + stepTime);
     }
 
     void glance() {
