@@ -56,6 +56,11 @@ TEST(Text, FormatFillsInOnlyConversionsThatSuitTheirArguments) {
         {format("%ld and %d", 7, 8LL << 40), "7 and 8796093022208"},
         {format("%x %u %d", -1, std::int8_t{-1}, 4'000'000'000U), "ffffffff 4294967295 4000000000"},
         {format("%-3s|%.2s|%c", std::string("ab"), "abc", 'A'), "ab |ab|A"},
+        // A field wider than any line is no conversion to fill in, however it is asked for.
+        {format("%500d|%-*d|%.*d", 1, -500, 2, -7, 3), std::string(499, ' ') + "1|2" + std::string(499, ' ') + "|3"},
+        {format("%1000000d|%501s|%.501f|%99999999999999999999d", 1, "a", 2.5, 4),
+         "%1000000d|%501s|%.501f|%99999999999999999999d"},
+        {format("%*d|%-*d|%.*d|%.*d", 501, 1, -501, 2, 4'000'000'000U, 3, 1LL << 40, 4), "%*d|%-*d|%.*d|%.*d"},
     };
     for (const auto& [formatted, expected] : cases) {
         EXPECT_EQ(formatted, expected);

@@ -1,10 +1,12 @@
 #include "support/Process.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/prctl.h>
@@ -31,6 +33,10 @@ namespace {
     execvp(arguments[0], arguments.data());
     std::perror(arguments[0]);
     std::_Exit(notFound);
+}
+
+int statusOf(int how) {
+    return WIFEXITED(how) ? WEXITSTATUS(how) : 128 + WTERMSIG(how);
 }
 
 /// An exception must not carry the child back into the parent's test.
@@ -66,9 +72,22 @@ int Process::wait() {
     if (!status_) {
         int how = 0;
         waitpid(id_, &how, 0);
-        status_ = WIFEXITED(how) ? WEXITSTATUS(how) : 128 + WTERMSIG(how);
+        status_ = statusOf(how);
     }
     return *status_;
+}
+
+std::optional<int> Process::waitAtMost(double seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!status_ && std::chrono::steady_clock::now() < end) {
+        int how = 0;
+        if (waitpid(id_, &how, WNOHANG) == id_) {
+            status_ = statusOf(how);
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    return status_;
 }
 
 Outcome runToEnd(const std::vector<std::string>& command) {

@@ -23,6 +23,8 @@ public:
     void signal(int number) const;
     /// The exit status, or 128 plus the signal that ended it.
     int wait();
+    /// As `wait`, or nothing when the process still runs after that many seconds.
+    std::optional<int> waitAtMost(double seconds);
 
 private:
     pid_t id_;

@@ -69,6 +69,8 @@ int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("LANG", "en", 1);
     unsetenv("LANGUAGE");
+    // SIGINT and SIGTERM then end a trial at once. SDL would turn them into a quit event, which a tour never reads.
+    setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
 
     if (argc == 1) return allPass() ? EXIT_SUCCESS : EXIT_FAILURE;
     const std::string_view wanted = argv[1];

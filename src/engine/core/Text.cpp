@@ -54,20 +54,35 @@ std::optional<Conversion> conversionAt(std::string_view pattern, std::size_t at)
     return conversion;
 }
 
-/// The conversion as printf needs it, with the numbers of its stars; nothing when one of those is no integer.
+/// Of a field's width or precision, in characters: far past any line the screen can show. A pattern from a package
+/// that asks for more would have printf fill gigabytes, so such a conversion is copied as text.
+constexpr long long widestField = 500;
+
+/// The conversion as printf needs it, with the numbers of its stars; nothing when one of those is no integer, or when
+/// its width or precision is past `widestField`.
 std::optional<std::string> shapeOf(const Conversion& conversion, std::span<const detail::Argument> stars) {
     using Argument = detail::Argument;
     const auto number = [&](std::string_view written) -> std::optional<long long> {
-        if (written != "*") return 0;
+        if (written != "*") {
+            long long value = 0;
+            for (const char digit : written) {
+                value = value * 10 + (digit - '0');
+                if (value > widestField) return std::nullopt;
+            }
+            return value;
+        }
         const Argument& star = stars.front();
         stars = stars.subspan(1);
         if (star.kind == Argument::Signed) return star.whole;
-        if (star.kind == Argument::Unsigned) return static_cast<long long>(star.natural);
+        if (star.kind == Argument::Unsigned)
+            return static_cast<long long>(std::min<unsigned long long>(star.natural, widestField + 1));
         return std::nullopt;
     };
     const auto width = number(conversion.width);
     const auto precision = conversion.precision ? number(*conversion.precision) : 0;
     if (!width || !precision) return std::nullopt;
+    // A negative width pads on the right, as wide.
+    if (*width < -widestField || *width > widestField || *precision > widestField) return std::nullopt;
     std::string shape = '%' + std::string(conversion.flags);
     shape += conversion.width == "*" ? std::to_string(*width) : conversion.width;
     // A negative precision is as good as none.

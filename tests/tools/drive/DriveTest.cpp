@@ -4,6 +4,7 @@
 #include "engine/services/Device.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/ui/Ui.h"
+#include "game/state/GameManager.h"
 #include "support/Device.h"
 #include "support/Process.h"
 
@@ -90,6 +91,15 @@ TEST_F(Driver, NamesTheLineThatCannotBeDone) {
     for (const auto& [script, complaint] : cases) {
         EXPECT_THAT(failureOf(script), HasSubstr(complaint));
     }
+}
+
+TEST_F(Driver, PlaysOnForAPictureAtMostAsLongAsItWaitsForOne) {
+    // The game gets somewhere every second for five minutes, so the bot does not give up for want of progress.
+    GameManager* game = GameManager::getInstance();
+    scene()->run(repeat(after(1, [game] { game->setCurrentFloor(game->getCurrentFloor() + 1); }), 300));
+    EXPECT_THAT(failureOf("wait 1\nplay until txt_stage_clear.png"),
+                HasSubstr("script:2: play until txt_stage_clear.png: waited in vain for that picture"));
+    EXPECT_LT(game->getCurrentFloor(), 130);
 }
 
 TEST_F(Driver, ObjectsToContentThatThePackageLacks) {

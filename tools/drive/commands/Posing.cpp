@@ -9,12 +9,24 @@
 namespace dunmarrow::drive {
 namespace {
 
+/// As `playUntil`, but for at most `Session::patience`, however far the game gets meanwhile: a bot that keeps winning
+/// would otherwise play on for ever towards what never comes.
+void playAtMostUntil(Session& session, const std::function<bool()>& done, const std::string& what) {
+    const double end = session.host().secondsPassed() + Session::patience;
+    playUntil(session, [&] {
+        if (done()) return true;
+        if (session.host().secondsPassed() >= end) throw Failure("waited in vain for " + what);
+        return false;
+    });
+}
+
 void playUntilPicture(Session& session, const Arguments& arguments) {
-    playUntil(session, [&] { return !shownSprites(arguments[0]).empty(); });
+    playAtMostUntil(
+        session, [&] { return !shownSprites(arguments[0]).empty(); }, "that picture");
 }
 
 void playUntilTurn(Session& session, const Arguments&) {
-    playUntil(session, boardAwaitsRoute);
+    playAtMostUntil(session, boardAwaitsRoute, "a board that awaits a route");
 }
 
 /// Draws the bot's route, and keeps the finger down on its end.

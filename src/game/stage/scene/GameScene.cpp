@@ -88,7 +88,8 @@ void GameScene::addLandscape() {
     Sprite* lower = placeScenery(lowlands, this, Anchor::MiddleTop, {});
     Sprite* upper = placeScenery(highlands, this, Anchor::MiddleBottom, {});
     const float hiddenHeight = lower->getHeight() + upper->getHeight() - Game::SCREEN_SIZE.y;
-    const int climbed = static_cast<int>(hiddenHeight) * stage / stageCount;
+    // To the fraction of a pixel: a whole number of them would jump between stages by steps of uneven size.
+    const double climbed = hiddenHeight * (static_cast<double>(stage) / stageCount);
     const Vec2 seam{Game::SCREEN_CENTER.x, lower->getHeight() - static_cast<float>(climbed)};
     lower->setPosition(seam);
     upper->setPosition(seam);

@@ -6,6 +6,18 @@ namespace dunmarrow {
 namespace {
 
 using StageEffects = StageTest;
+using StageScene = StageTest;
+
+TEST_F(StageScene, TheLandscapeClimbsWithTheStagesToTheFractionOfAPixel) {
+    // How far up the whole landscape the screen's bottom edge lies, of the 1106 pixels that it hides, at the second
+    // and the 28th stage, whose indices are 1 and 27 of 81.
+    for (const auto& [stage, climbed] : {std::pair(2, 13.65), std::pair(28, 368.67)}) {
+        enter(stage);
+        const auto lowlands = drive::shownSprites("worldmap/worldmap_battle_down.png");
+        ASSERT_EQ(lowlands.size(), 1u) << stage;
+        EXPECT_NEAR(lowlands[0]->getHeight() - lowlands[0]->getPositionY(), climbed, 0.01) << stage;
+    }
+}
 
 TEST_F(StageEffects, AStepChangeReplacesTheOneBeforeWhetherOrNotThatHasFaded) {
     enter(1);
