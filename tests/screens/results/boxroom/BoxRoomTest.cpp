@@ -1,7 +1,9 @@
+#include "engine/text/Label.h"
 #include "framework/storage/DataManager.h"
 #include "game/stage/StageTest.h"
 #include "game/state/SaveLoadManager.h"
 #include "screens/results/boxroom/BoxRoomBox.h"
+#include "screens/results/boxroom/BoxRoomDialog.h"
 #include "screens/results/boxroom/BoxRoomVisit.h"
 #include "support/Device.h"
 #include "support/Eventually.h"
@@ -131,6 +133,43 @@ TEST_F(BoxRoom, LeavingWithAnUnusedKeyNeedsAYes) {
     tap(exitButton);
     drive("tap btn_yes_off.png\nuntil scene map");
     EXPECT_EQ(game().getStageNum(), 8);
+}
+
+bool isWithin(const Node& node, const Node& ancestor) {
+    for (const Node* above = &node; above; above = above->getParent()) {
+        if (above == &ancestor) return true;
+    }
+    return false;
+}
+
+/// The shown lines of text outside the question that its panel lies on.
+std::vector<std::string> textsUnder(const BoxRoomDialog& dialog) {
+    Rect panel;
+    for (const Node* part : dialog.getChildren()) {
+        if (dynamic_cast<const Sprite*>(part)) panel = part->getWorldBox();
+    }
+    std::vector<std::string> covered;
+    drive::forEachShownNode([&](Node& node) {
+        const auto* label = dynamic_cast<const Label*>(&node);
+        if (!label || label->getString().empty() || isWithin(node, dialog)) return;
+        if (node.getWorldBox().overlaps(panel)) covered.push_back(label->getString());
+    });
+    return covered;
+}
+
+TEST_F(BoxRoom, ItsQuestionsStandClearOfTheRoomsText) {
+    skipTips();
+    game().setTreasureKey(1);
+    SaveLoadManager::getInstance()->setIsAdsBoxShowing(true);
+    visitRoom(session);
+    for (const std::string& asker : {freeButton, exitButton}) {
+        tap(asker);
+        const auto* dialog = drive::findShown<BoxRoomDialog>();
+        ASSERT_TRUE(dialog) << asker;
+        EXPECT_THAT(textsUnder(*dialog), testing::IsEmpty()) << asker;
+        tap("btn_no_off.png");
+        EXPECT_TRUE(showsText("Take your pick")) << "the room's text is back";
+    }
 }
 
 TEST_F(BoxRoom, NoBoxTakesAKeyOnceAllEquipmentIsOwned) {
