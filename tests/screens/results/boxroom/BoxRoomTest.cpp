@@ -172,6 +172,37 @@ TEST_F(BoxRoom, ItsQuestionsStandClearOfTheRoomsText) {
     }
 }
 
+/// The pixels of the slot's box that its picture changes by more than a shade, against the screen without it.
+int inkOf(const Sprite& slot, const desktop::Image& with, const desktop::Image& without) {
+    const Rect box = slot.getWorldBox();
+    int ink = 0;
+    for (int y = static_cast<int>(box.bottom()); y < static_cast<int>(box.top()); ++y) {
+        for (int x = static_cast<int>(box.left()); x < static_cast<int>(box.right()); ++x) {
+            const Color a = with.at(x, with.height - 1 - y);
+            const Color b = without.at(x, with.height - 1 - y);
+            ink += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60;
+        }
+    }
+    return ink;
+}
+
+TEST_F(BoxRoom, AnEmptyKeySlotShowsNoKey) {
+    skipTips();
+    game().setTreasurekeySlot(3);
+    game().setTreasureKey(1);
+    visitRoom(session);
+    const std::vector<Sprite*> key = drive::shownSprites("shop/icon_key_have.png");
+    const std::vector<Sprite*> empty = drive::shownSprites("shop/icon_key_nohave.png");
+    ASSERT_EQ(key.size(), 1u);
+    ASSERT_EQ(empty.size(), 2u);
+
+    const desktop::Image with = session.picture();
+    key[0]->setVisible(false);
+    empty[0]->setVisible(false);
+    const desktop::Image without = session.picture();
+    EXPECT_LT(2 * inkOf(*empty[0], with, without), inkOf(*key[0], with, without)) << "it draws a mere outline";
+}
+
 TEST_F(BoxRoom, NoBoxTakesAKeyOnceAllEquipmentIsOwned) {
     skipTips();
     game().setTreasureKey(2);
