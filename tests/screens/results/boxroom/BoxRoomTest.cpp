@@ -293,6 +293,33 @@ TEST(BoxRoomRestart, OnTheWayOutItSkipsNoStage) {
     });
 }
 
+TEST(BoxRoomFind, ItsTextFitsInTheFrameAboveTheWayOutInEveryLanguage) {
+    for (const char* locale : {"en_US", "ja_JP", "zh_TW", "zh_CN"}) {
+        Device device;
+        device.settings.locale = locale;
+        device.live([&](TestSession& session) {
+            launchToTitle(session);
+            skipTips();
+            game().setTreasureKey(1);
+            visitRoom(session);
+            session.drive("tap " + openButton + "\nwait 1");
+            const std::vector<Button*> wayOut = tappableButtons(leaveButton);
+            ASSERT_EQ(wayOut.size(), 1u) << locale;
+            const Rect frame = wayOut[0]->getParent()->getWorldBox();
+            int lines = 0;
+            drive::forEachShownNode([&](Node& node) {
+                const auto* label = dynamic_cast<const Label*>(&node);
+                const Rect box = node.getWorldBox();
+                if (!label || label->getString().empty() || !box.overlaps(frame)) return;
+                ++lines;
+                EXPECT_TRUE(box.intersection(frame) == box) << locale << ": " << label->getString();
+                EXPECT_FALSE(box.overlaps(wayOut[0]->getWorldBox())) << locale << ": " << label->getString();
+            });
+            EXPECT_GT(lines, 0) << locale;
+        });
+    }
+}
+
 TEST(BoxRoomVisit, AsksBeforeLeavingOnlyWhileSomethingIsLeftBehind) {
     using enum BoxRoomVisit::LeavePrompt;
     const struct {
