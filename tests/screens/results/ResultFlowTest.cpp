@@ -158,10 +158,9 @@ std::vector<float> rewardAmountEdges() {
     if (!rewards) return edges;
     drive::forEachShownNode([&](Node& node) {
         const auto* label = dynamic_cast<const Label*>(&node);
-        const bool isAmount = label && std::isdigit(static_cast<unsigned char>(label->getString().front()));
-        for (const Node* above = &node; isAmount && above; above = above->getParent()) {
-            if (above == rewards) edges.push_back(node.getWorldBox().right());
-        }
+        const bool isAmount = label && !label->getString().empty() &&
+                              std::isdigit(static_cast<unsigned char>(label->getString().front()));
+        if (isAmount && drive::isWithin(node, *rewards)) edges.push_back(node.getWorldBox().right());
     });
     return edges;
 }

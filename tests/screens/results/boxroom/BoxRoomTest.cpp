@@ -135,13 +135,6 @@ TEST_F(BoxRoom, LeavingWithAnUnusedKeyNeedsAYes) {
     EXPECT_EQ(game().getStageNum(), 8);
 }
 
-bool isWithin(const Node& node, const Node& ancestor) {
-    for (const Node* above = &node; above; above = above->getParent()) {
-        if (above == &ancestor) return true;
-    }
-    return false;
-}
-
 /// The shown lines of text outside the question that its panel lies on.
 std::vector<std::string> textsUnder(const BoxRoomDialog& dialog) {
     Rect panel;
@@ -151,7 +144,7 @@ std::vector<std::string> textsUnder(const BoxRoomDialog& dialog) {
     std::vector<std::string> covered;
     drive::forEachShownNode([&](Node& node) {
         const auto* label = dynamic_cast<const Label*>(&node);
-        if (!label || label->getString().empty() || isWithin(node, dialog)) return;
+        if (!label || label->getString().empty() || drive::isWithin(node, dialog)) return;
         if (node.getWorldBox().overlaps(panel)) covered.push_back(label->getString());
     });
     return covered;
