@@ -78,6 +78,13 @@ std::vector<Button*> tappableAmong(const std::function<bool(const Button&)>& isW
 
 }  // namespace
 
+bool isWithin(const Node& node, const Node& ancestor) {
+    for (const Node* above = &node; above; above = above->getParent()) {
+        if (above == &ancestor) return true;
+    }
+    return false;
+}
+
 void forEachShownNode(const std::function<void(Node&)>& visit) {
     visitShown(director().getRunningScene(), visit);
     visitShown(director().getOverlay(), visit);

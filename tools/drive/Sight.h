@@ -14,6 +14,9 @@ namespace dunmarrow::drive {
 /// Every node that is shown and not scaled to nothing, in the scene and above it.
 void forEachShownNode(const std::function<void(engine::Node&)>& visit);
 
+/// Whether `ancestor` is the node itself or one of those above it.
+bool isWithin(const engine::Node& node, const engine::Node& ancestor);
+
 /// The first shown node of a class, or null.
 template <class T>
 T* findShown() {

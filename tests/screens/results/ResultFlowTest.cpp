@@ -11,6 +11,7 @@
 #include "screens/results/flow/GachaOffer.h"
 #include "screens/results/flow/GameResultLayer.h"
 #include "screens/results/flow/ResultProgress.h"
+#include "screens/results/flow/ResultRewardLayer.h"
 #include "support/Device.h"
 
 namespace dunmarrow {
@@ -146,6 +147,39 @@ TEST(ResultFlow, NoLineOfItsTextsBeginsWithWhatBelongsToTheWordBefore) {
                 }
             });
             EXPECT_THAT(faults, testing::IsEmpty()) << locale;
+        });
+    }
+}
+
+/// The right edges of the rank reward's running amounts, which are the texts there that begin with a digit.
+std::vector<float> rewardAmountEdges() {
+    std::vector<float> edges;
+    auto* rewards = drive::findShown<ResultRewardLayer>();
+    if (!rewards) return edges;
+    drive::forEachShownNode([&](Node& node) {
+        const auto* label = dynamic_cast<const Label*>(&node);
+        const bool isAmount = label && !label->getString().empty() &&
+                              std::isdigit(static_cast<unsigned char>(label->getString().front()));
+        if (isAmount && drive::isWithin(node, *rewards)) edges.push_back(node.getWorldBox().right());
+    });
+    return edges;
+}
+
+TEST(ResultFlow, TheRankRewardsAmountsStandInAColumn) {
+    for (const char* locale : {"en_US", "ja_JP"}) {
+        Device device;
+        device.settings.locale = locale;
+        device.drive(lostRun);
+        device.live([&](TestSession& session) {
+            session.drive(toTheMap);
+            int looks = 0;
+            tapThroughResult(session, [&] {
+                const std::vector<float> edges = rewardAmountEdges();
+                if (edges.size() < 2) return;
+                ++looks;
+                EXPECT_FLOAT_EQ(edges[0], edges[1]) << locale;
+            });
+            EXPECT_GT(looks, 0) << locale;
         });
     }
 }

@@ -8,8 +8,9 @@ ActionPtr BoxRoomDialog::closeAction() {
     return easeIn(scaleTo(0.25f, 0), 3);
 }
 
-BoxRoomDialog::BoxRoomDialog(const char* frame, const std::string& question, std::function<void()> onYes)
-    : shade_(addShade(this)), frame_(placeSprite(frame, this, Anchor::Middle, {})) {
+BoxRoomDialog::BoxRoomDialog(const char* frame, const std::string& question, std::function<void()> onYes,
+                             std::function<void()> onClosed)
+    : onClosed_(std::move(onClosed)), shade_(addShade(this)), frame_(placeSprite(frame, this, Anchor::Middle, {})) {
     alertSetup(question);
     noButton_->onClick([this] { onClickHideDialog(); });
     yesButton_->onClick([this, onYes = std::move(onYes)] {
@@ -37,7 +38,7 @@ void BoxRoomDialog::hideDialog() {
     noButton_->setEnabled(false);
     shade_->setVisible(false);
     frame_->stopAllActions();
-    run(sequence(targeted(frame_, closeAction()), removeSelf()));
+    run(sequence(targeted(frame_, closeAction()), call(onClosed_), removeSelf()));
 }
 
 }  // namespace dunmarrow

@@ -231,7 +231,11 @@ void BoxRoomLayer::boxTextRefresh(const std::string& text) {
 }
 
 void BoxRoomLayer::ShowDialog(const char* frame, const char* questionKey, std::function<void()> onYes) {
-    addChild(make<BoxRoomDialog>(frame, localized(questionKey), std::move(onYes)));
+    // The question takes the place of the room's text, which would otherwise read as a part of it.
+    text_->setVisible(false);
+    auto* dialog =
+        make<BoxRoomDialog>(frame, localized(questionKey), std::move(onYes), [this] { text_->setVisible(true); });
+    place(dialog, this, Anchor::Middle, convertToNodeSpace(textFrame_->getWorldBox().middle()));
 }
 
 // ---- Leaving

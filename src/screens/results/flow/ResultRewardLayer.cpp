@@ -13,6 +13,8 @@ namespace {
 constexpr float textSize = 26;
 constexpr float textLeft = 55;
 constexpr float okY = 28;
+/// Between the longer caption and the amounts' column, room for an amount of four digits and its unit.
+constexpr float amountsSpan = 110;
 
 int currentRank() {
     return PlayerRankManager::getInstance()->getmyRank();
@@ -78,11 +80,17 @@ void ResultRewardLayer::showRewardText() {
 }
 
 void ResultRewardLayer::setupTallies() {
+    float captionsEnd = 0;
+    for (const Tally* tally : {&diamonds_, &tickets_}) {
+        const auto* caption = place(makeLabel(localized(tally->captionKey), textSize), background_, Anchor::BottomLeft,
+                                    {textLeft, tally->y});
+        captionsEnd = std::max(captionsEnd, caption->getBoundingBox().right());
+    }
+    // Flush right, so that the digits line up however long the captions and the amounts are.
+    amountsRight_ = captionsEnd + amountsSpan;
     for (Tally* tally : {&diamonds_, &tickets_}) {
-        auto* caption = place(makeLabel(localized(tally->captionKey), textSize), background_, Anchor::BottomLeft,
-                              {textLeft, tally->y});
         tally->value = place(makeLabel("0" + localized(tally->unitKey), textSize, Color::Yellow), background_,
-                             Anchor::BottomLeft, {caption->getBoundingBox().right() + 30, tally->y});
+                             Anchor::BottomRight, {amountsRight_, tally->y});
     }
     place(makeLabel(localized("RESULT_REWARD_END_TEXT"), textSize), background_, Anchor::BottomLeft, {textLeft, 96});
 }
@@ -91,7 +99,7 @@ void ResultRewardLayer::addToTally(Tally& tally, int gain) {
     if (gain == 0) return;
 
     place(makeLabel(format("+%d", gain), textSize, Color::Yellow), background_, Anchor::BottomLeft,
-          {tally.value->getBoundingBox().right() + 10, tally.y})
+          {amountsRight_ + 10, tally.y})
         ->run(sequence(moveBy(0.2f, {0, 10}), fadeOut(0.3f), removeSelf()));
     run(countInto(tally.value, 0.3f, tally.total, tally.total + gain, localized(tally.unitKey)));
     tally.total += gain;

@@ -43,6 +43,7 @@ private:
     int nextRow_ = 0;
     Tally diamonds_{"RESULT_REWARD_DIAMOND", "RESULT_REWARD_DIAMOND_UNIT", 185};
     Tally tickets_{"RESULT_REWARD_TICKET", "RESULT_REWARD_TICKET_UNIT", 156};
+    float amountsRight_ = 0;
 
     Sprite* background_ = nullptr;
     Sprite* box_ = nullptr;

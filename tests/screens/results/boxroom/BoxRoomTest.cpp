@@ -1,7 +1,9 @@
+#include "engine/text/Label.h"
 #include "framework/storage/DataManager.h"
 #include "game/stage/StageTest.h"
 #include "game/state/SaveLoadManager.h"
 #include "screens/results/boxroom/BoxRoomBox.h"
+#include "screens/results/boxroom/BoxRoomDialog.h"
 #include "screens/results/boxroom/BoxRoomVisit.h"
 #include "support/Device.h"
 #include "support/Eventually.h"
@@ -133,6 +135,67 @@ TEST_F(BoxRoom, LeavingWithAnUnusedKeyNeedsAYes) {
     EXPECT_EQ(game().getStageNum(), 8);
 }
 
+/// The shown lines of text outside the question that its panel lies on.
+std::vector<std::string> textsUnder(const BoxRoomDialog& dialog) {
+    Rect panel;
+    for (const Node* part : dialog.getChildren()) {
+        if (dynamic_cast<const Sprite*>(part)) panel = part->getWorldBox();
+    }
+    std::vector<std::string> covered;
+    drive::forEachShownNode([&](Node& node) {
+        const auto* label = dynamic_cast<const Label*>(&node);
+        if (!label || label->getString().empty() || drive::isWithin(node, dialog)) return;
+        if (node.getWorldBox().overlaps(panel)) covered.push_back(label->getString());
+    });
+    return covered;
+}
+
+TEST_F(BoxRoom, ItsQuestionsStandClearOfTheRoomsText) {
+    skipTips();
+    game().setTreasureKey(1);
+    SaveLoadManager::getInstance()->setIsAdsBoxShowing(true);
+    visitRoom(session);
+    for (const std::string& asker : {freeButton, exitButton}) {
+        tap(asker);
+        const auto* dialog = drive::findShown<BoxRoomDialog>();
+        ASSERT_TRUE(dialog) << asker;
+        EXPECT_THAT(textsUnder(*dialog), testing::IsEmpty()) << asker;
+        tap("btn_no_off.png");
+        EXPECT_TRUE(showsText("Take your pick")) << "the room's text is back";
+    }
+}
+
+/// The pixels of the slot's box that its picture changes by more than a shade, against the screen without it.
+int inkOf(const Sprite& slot, const desktop::Image& with, const desktop::Image& without) {
+    const Rect box = slot.getWorldBox();
+    int ink = 0;
+    for (int y = static_cast<int>(box.bottom()); y < static_cast<int>(box.top()); ++y) {
+        for (int x = static_cast<int>(box.left()); x < static_cast<int>(box.right()); ++x) {
+            const Color a = with.at(x, with.height - 1 - y);
+            const Color b = without.at(x, with.height - 1 - y);
+            ink += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60;
+        }
+    }
+    return ink;
+}
+
+TEST_F(BoxRoom, AnEmptyKeySlotShowsNoKey) {
+    skipTips();
+    game().setTreasurekeySlot(3);
+    game().setTreasureKey(1);
+    visitRoom(session);
+    const std::vector<Sprite*> key = drive::shownSprites("shop/icon_key_have.png");
+    const std::vector<Sprite*> empty = drive::shownSprites("shop/icon_key_nohave.png");
+    ASSERT_EQ(key.size(), 1u);
+    ASSERT_EQ(empty.size(), 2u);
+
+    const desktop::Image with = session.picture();
+    key[0]->setVisible(false);
+    empty[0]->setVisible(false);
+    const desktop::Image without = session.picture();
+    EXPECT_LT(2 * inkOf(*empty[0], with, without), inkOf(*key[0], with, without)) << "it draws a mere outline";
+}
+
 TEST_F(BoxRoom, NoBoxTakesAKeyOnceAllEquipmentIsOwned) {
     skipTips();
     game().setTreasureKey(2);
@@ -221,6 +284,33 @@ TEST(BoxRoomRestart, OnTheWayOutItSkipsNoStage) {
         session.drive("tap " + leaveButton + "\nuntil scene map");
         EXPECT_EQ(game().getStageNum(), 8);
     });
+}
+
+TEST(BoxRoomFind, ItsTextFitsInTheFrameAboveTheWayOutInEveryLanguage) {
+    for (const char* locale : {"en_US", "ja_JP", "zh_TW", "zh_CN"}) {
+        Device device;
+        device.settings.locale = locale;
+        device.live([&](TestSession& session) {
+            launchToTitle(session);
+            skipTips();
+            game().setTreasureKey(1);
+            visitRoom(session);
+            session.drive("tap " + openButton + "\nwait 1");
+            const std::vector<Button*> wayOut = tappableButtons(leaveButton);
+            ASSERT_EQ(wayOut.size(), 1u) << locale;
+            const Rect frame = wayOut[0]->getParent()->getWorldBox();
+            int lines = 0;
+            drive::forEachShownNode([&](Node& node) {
+                const auto* label = dynamic_cast<const Label*>(&node);
+                const Rect box = node.getWorldBox();
+                if (!label || label->getString().empty() || !box.overlaps(frame)) return;
+                ++lines;
+                EXPECT_TRUE(box.intersection(frame) == box) << locale << ": " << label->getString();
+                EXPECT_FALSE(box.overlaps(wayOut[0]->getWorldBox())) << locale << ": " << label->getString();
+            });
+            EXPECT_GT(lines, 0) << locale;
+        });
+    }
 }
 
 TEST(BoxRoomVisit, AsksBeforeLeavingOnlyWhileSomethingIsLeftBehind) {
