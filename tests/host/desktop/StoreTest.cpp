@@ -169,17 +169,27 @@ TEST_F(SavedGame, AFileOfAnotherKeyIsSetAsideUntouchedButOneWithAFewBadValuesIsR
     }
 }
 
-TEST_F(SavedGame, ASetAsideFileAndItsLogTakeNamesThatAreBothFree) {
-    writeFile(folder / "store.db.unreadable-1-wal", "the log of a file set aside before");
-    writeFile(folder / "store.db", "These are not the bytes of a database.");
-    writeFile(folder / "store.db-wal", "its log");
-    start().wait(1);
-    session.reset();
+TEST_F(SavedGame, ASetAsideFileAndItsCompanionsTakeNamesThatAreAllFree) {
+    // Each companion of a file set aside before holds the first name on its own.
+    for (const char* taken : {"-wal", "-shm", "-journal"}) {
+        SCOPED_TRACE(taken);
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directory(folder.path());
+        const std::string before = folder / "store.db.unreadable-1" + taken;
+        writeFile(before, "a companion of a file set aside before");
+        writeFile(folder / "store.db", "These are not the bytes of a database.");
+        writeFile(folder / "store.db-wal", "its log");
+        writeFile(folder / "store.db-shm", "its index");
+        start().wait(1);
+        session.reset();
 
-    EXPECT_EQ(readFile(folder / "store.db.unreadable-1-wal"), "the log of a file set aside before");
-    EXPECT_FALSE(std::filesystem::exists(folder / "store.db.unreadable-1"));
-    EXPECT_EQ(readFile(folder / "store.db.unreadable-2"), "These are not the bytes of a database.");
-    EXPECT_EQ(readFile(folder / "store.db.unreadable-2-wal"), "its log");
+        EXPECT_EQ(readFile(before), "a companion of a file set aside before");
+        EXPECT_FALSE(std::filesystem::exists(folder / "store.db.unreadable-1"));
+        EXPECT_EQ(readFile(folder / "store.db.unreadable-2"), "These are not the bytes of a database.");
+        EXPECT_EQ(readFile(folder / "store.db.unreadable-2-wal"), "its log");
+        EXPECT_EQ(readFile(folder / "store.db.unreadable-2-shm"), "its index");
+        EXPECT_FALSE(std::filesystem::exists(folder / "store.db-shm"));
+    }
 }
 
 /// Made by another user, or made read-only: the game may not change it, so it must not take it for a damaged one.
