@@ -3,7 +3,6 @@
 #include <random>
 
 #include <gmock/gmock.h>
-#include <pwd.h>
 #include <unistd.h>
 
 #include "BuildSettings.h"
@@ -203,28 +202,23 @@ TEST_F(SavedGame, AFileThatMayNotBeReadAndWrittenStaysWhereItIsAndTheGameEnds) {
                                std::filesystem::perms::others_read},
               {"store.db-wal", std::filesystem::perms::owner_read}};
 
-    // Root may open any file, so the game runs as a user that may not.
-    const std::string nobody = "nobody";
-    const passwd* user = getpwnam(nobody.c_str());
-    ASSERT_TRUE(user);
-    const std::vector<std::string> asNobody{"setpriv", "--reuid=" + std::to_string(user->pw_uid),
-                                            "--regid=" + std::to_string(user->pw_gid), "--clear-groups"};
-    ASSERT_EQ(chown(folder.path().c_str(), user->pw_uid, user->pw_gid), 0);
+    // Anyone else is bound by the modes already; root runs the game without the powers that pass them over.
+    std::vector<std::string> command;
+    if (geteuid() == 0) {
+        command = {"setpriv", "--inh-caps=-dac_override,-dac_read_search",
+                   "--bounding-set=-dac_override,-dac_read_search"};
+    }
+    command.insert(command.end(),
+                   {DUNMARROW_PROGRAMS "/dunmarrow-drive", "--data-dir", folder.path(), folder / "script"});
     writeFile(folder / "script", "");
 
     for (const auto& [file, mode] : cases) {
         SCOPED_TRACE(file);
         SqliteStore(folder.path()).commit({{"coins", "5"}});
         writeFile(folder / "store.db-wal", "");
-        for (const char* each : {"store.db", "store.db-wal", "script"}) {
-            ASSERT_EQ(chown((folder / each).c_str(), user->pw_uid, user->pw_gid), 0);
-        }
-        std::filesystem::permissions(folder / file, mode);
         const std::string bytes = readFile(folder / "store.db");
+        std::filesystem::permissions(folder / file, mode);
 
-        std::vector<std::string> command = asNobody;
-        command.insert(command.end(),
-                       {DUNMARROW_PROGRAMS "/dunmarrow-drive", "--data-dir", folder.path(), folder / "script"});
         const Outcome outcome = runToEnd(command);
         EXPECT_EQ(outcome.status, 1);
         EXPECT_EQ(outcome.printed, "dunmarrow-drive: cannot open " + folder / file + ": Permission denied\n");
