@@ -3,7 +3,6 @@
 #include <random>
 
 #include <gmock/gmock.h>
-#include <pwd.h>
 #include <unistd.h>
 
 #include "BuildSettings.h"
@@ -169,17 +168,27 @@ TEST_F(SavedGame, AFileOfAnotherKeyIsSetAsideUntouchedButOneWithAFewBadValuesIsR
     }
 }
 
-TEST_F(SavedGame, ASetAsideFileAndItsLogTakeNamesThatAreBothFree) {
-    writeFile(folder / "store.db.unreadable-1-wal", "the log of a file set aside before");
-    writeFile(folder / "store.db", "These are not the bytes of a database.");
-    writeFile(folder / "store.db-wal", "its log");
-    start().wait(1);
-    session.reset();
+TEST_F(SavedGame, ASetAsideFileAndItsCompanionsTakeNamesThatAreAllFree) {
+    // Each companion of a file set aside before holds the first name on its own.
+    for (const char* taken : {"-wal", "-shm", "-journal"}) {
+        SCOPED_TRACE(taken);
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directory(folder.path());
+        const std::string before = folder / "store.db.unreadable-1" + taken;
+        writeFile(before, "a companion of a file set aside before");
+        writeFile(folder / "store.db", "These are not the bytes of a database.");
+        writeFile(folder / "store.db-wal", "its log");
+        writeFile(folder / "store.db-shm", "its index");
+        start().wait(1);
+        session.reset();
 
-    EXPECT_EQ(readFile(folder / "store.db.unreadable-1-wal"), "the log of a file set aside before");
-    EXPECT_FALSE(std::filesystem::exists(folder / "store.db.unreadable-1"));
-    EXPECT_EQ(readFile(folder / "store.db.unreadable-2"), "These are not the bytes of a database.");
-    EXPECT_EQ(readFile(folder / "store.db.unreadable-2-wal"), "its log");
+        EXPECT_EQ(readFile(before), "a companion of a file set aside before");
+        EXPECT_FALSE(std::filesystem::exists(folder / "store.db.unreadable-1"));
+        EXPECT_EQ(readFile(folder / "store.db.unreadable-2"), "These are not the bytes of a database.");
+        EXPECT_EQ(readFile(folder / "store.db.unreadable-2-wal"), "its log");
+        EXPECT_EQ(readFile(folder / "store.db.unreadable-2-shm"), "its index");
+        EXPECT_FALSE(std::filesystem::exists(folder / "store.db-shm"));
+    }
 }
 
 /// Made by another user, or made read-only: the game may not change it, so it must not take it for a damaged one.
@@ -193,28 +202,23 @@ TEST_F(SavedGame, AFileThatMayNotBeReadAndWrittenStaysWhereItIsAndTheGameEnds) {
                                std::filesystem::perms::others_read},
               {"store.db-wal", std::filesystem::perms::owner_read}};
 
-    // Root may open any file, so the game runs as a user that may not.
-    const std::string nobody = "nobody";
-    const passwd* user = getpwnam(nobody.c_str());
-    ASSERT_TRUE(user);
-    const std::vector<std::string> asNobody{"setpriv", "--reuid=" + std::to_string(user->pw_uid),
-                                            "--regid=" + std::to_string(user->pw_gid), "--clear-groups"};
-    ASSERT_EQ(chown(folder.path().c_str(), user->pw_uid, user->pw_gid), 0);
+    // Anyone else is bound by the modes already; root runs the game without the powers that pass them over.
+    std::vector<std::string> command;
+    if (geteuid() == 0) {
+        command = {"setpriv", "--inh-caps=-dac_override,-dac_read_search",
+                   "--bounding-set=-dac_override,-dac_read_search"};
+    }
+    command.insert(command.end(),
+                   {DUNMARROW_PROGRAMS "/dunmarrow-drive", "--data-dir", folder.path(), folder / "script"});
     writeFile(folder / "script", "");
 
     for (const auto& [file, mode] : cases) {
         SCOPED_TRACE(file);
         SqliteStore(folder.path()).commit({{"coins", "5"}});
         writeFile(folder / "store.db-wal", "");
-        for (const char* each : {"store.db", "store.db-wal", "script"}) {
-            ASSERT_EQ(chown((folder / each).c_str(), user->pw_uid, user->pw_gid), 0);
-        }
-        std::filesystem::permissions(folder / file, mode);
         const std::string bytes = readFile(folder / "store.db");
+        std::filesystem::permissions(folder / file, mode);
 
-        std::vector<std::string> command = asNobody;
-        command.insert(command.end(),
-                       {DUNMARROW_PROGRAMS "/dunmarrow-drive", "--data-dir", folder.path(), folder / "script"});
         const Outcome outcome = runToEnd(command);
         EXPECT_EQ(outcome.status, 1);
         EXPECT_EQ(outcome.printed, "dunmarrow-drive: cannot open " + folder / file + ": Permission denied\n");

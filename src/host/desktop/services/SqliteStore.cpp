@@ -1,5 +1,6 @@
 #include "host/desktop/services/SqliteStore.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -17,6 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr auto logSuffix = "-wal";
+/// The files that SQLite may keep beside a database: its log, the log's index and a rollback journal.
+constexpr const char* companionSuffixes[]{logSuffix, "-shm", "-journal"};
 
 struct SqliteError {
     int code;
@@ -180,13 +183,19 @@ SqliteStore::Values SqliteStore::load() {
 }
 
 void SqliteStore::setAside(const std::string& why) {
+    // The companions go with their file, so none of their names may be taken either.
+    const auto isFree = [](const std::string& name) {
+        return !isThere(name) &&
+               std::ranges::none_of(companionSuffixes, [&](const char* suffix) { return isThere(name + suffix); });
+    };
     std::string refuge;
-    // The log goes with its file, so neither name may be taken.
-    for (int number = 1; refuge.empty() || isThere(refuge) || isThere(refuge + logSuffix); ++number) {
+    for (int number = 1; refuge.empty() || !isFree(refuge); ++number) {
         refuge = path_ + ".unreadable-" + std::to_string(number);
     }
     std::error_code error;
-    if (isThere(path_ + logSuffix)) fs::rename(path_ + logSuffix, refuge + logSuffix, error);
+    for (const char* suffix : companionSuffixes) {
+        if (!error && isThere(path_ + suffix)) fs::rename(path_ + suffix, refuge + suffix, error);
+    }
     if (!error) fs::rename(path_, refuge, error);
     if (error) throw Fatal("cannot read " + path_ + ", nor set it aside: " + error.message());
     troubles_.push_back(
