@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <string_view>
 
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -75,7 +77,10 @@ int main(int argc, char** argv) {
     if (argc == 1) return allPass() ? EXIT_SUCCESS : EXIT_FAILURE;
     const std::string_view wanted = argv[1];
     for (const Trial& trial : trials) {
-        if (trial.name == wanted) return passes(trial) ? EXIT_SUCCESS : EXIT_FAILURE;
+        if (trial.name != wanted) continue;
+        // A trial of a whole run ends with it; its parent only waits, and would leave it playing on alone.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        return passes(trial) ? EXIT_SUCCESS : EXIT_FAILURE;
     }
     printUsage();
     return wanted == "--help" ? EXIT_SUCCESS : EXIT_FAILURE;
