@@ -66,6 +66,16 @@ std::string describeLesson(TestSession& session) {
     return description + format(", %d hearts, monster at %d", game().getHeart(), monster().getLocation());
 }
 
+/// What the banner over the board reads, or nothing while none is up.
+std::string bannerText() {
+    for (const Sprite* banner : drive::shownSprites("tutorial/tutorial_title.png")) {
+        for (const auto& child : banner->getChildren()) {
+            if (const auto* label = dynamic_cast<const Label*>(child.get())) return label->getString();
+        }
+    }
+    return "";
+}
+
 TEST(Tutorial, AFirstLaunchLeadsToTheMapWithWhatTheLessonsLeftAndTheNextGoesStraightThere) {
     Device device;
     device.live([](TestSession& session) {
@@ -192,6 +202,20 @@ TEST_F(Lessons, TheHandThatPointsAtAButtonHidesNoWordsNoOtherButtonAndNoDiamond)
         drive::followTutorial(session);
     });
     EXPECT_GE(pointings, 8);
+}
+
+TEST_F(Lessons, TheSkillsBannerComesWithTheTapOnTheKingsLineThatAsksForIt) {
+    // As in every lesson, the banner of the hero's level-up stays up until the next line asking for something is
+    // tapped.
+    followUntil(session, [] { return drive::showsText("Coins also buy"); });
+    session.wait(0.5);
+    EXPECT_EQ(bannerText(), "Level up the hero");
+
+    drive::followTutorial(session);
+    followUntil(session, [] { return !drive::tappableButtons("btn_skill_off.png").empty(); });
+    EXPECT_EQ(bannerText(), "Learn a skill");
+    followUntil(session, [] { return !drive::tappableButtons("shop/btn_lvup.png").empty(); });
+    EXPECT_EQ(bannerText(), "Learn a skill") << "while the sword's skill is lit";
 }
 
 TEST_F(Lessons, NoButtonOfARealMenuTakesATapEvenBetweenTwoLitOnes) {
