@@ -73,7 +73,11 @@ void shrinkOut(Node* node) {
     node->run(shrinkOutAction());
 }
 ActionPtr bobAction(float seconds, float height) {
-    return repeatForever(sequence(moveBy(seconds, {0, height}), moveBy(seconds, {0, -height})));
+    return bobAction(seconds, Vec2{0, height});
+}
+
+ActionPtr bobAction(float seconds, Vec2 offset) {
+    return repeatForever(sequence(moveBy(seconds, offset), moveBy(seconds, -offset)));
 }
 
 Label* makeLabel(const std::string& text, float size, Color color) {

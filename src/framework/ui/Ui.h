@@ -62,6 +62,8 @@ void popIn(Node* node);
 void shrinkOut(Node* node);
 /// Up by `height` in `seconds` and down again, for ever.
 ActionPtr bobAction(float seconds, float height);
+/// By `offset` in `seconds` and back again, for ever.
+ActionPtr bobAction(float seconds, Vec2 offset);
 
 /// The red of texts. A pure one cannot be read on the slate of the panels.
 inline constexpr Color textRed{255, 122, 112};

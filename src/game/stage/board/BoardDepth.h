@@ -13,6 +13,7 @@ inline constexpr int liftedBonusIcon = 3500;
 inline constexpr int effect = 10020;
 inline constexpr int hurtParty = 10200;
 inline constexpr int starring = 12000;  ///< A figure that is falling or raising its shield.
+inline constexpr int frameTop = 12100;  ///< The frame's top edge, in front of whatever stands in the top row.
 inline constexpr int roadBlockTop = 19999;
 inline constexpr int overlay = 20000;
 inline constexpr int monsterDisplay = 20010;  ///< Gauges and count-downs, which nothing on the board may hide.

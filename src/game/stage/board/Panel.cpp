@@ -31,8 +31,6 @@ constexpr int boardLayerDepth = 2000;
 constexpr int turnShadeDepth = 2001;
 constexpr int inputBlockerDepth = 10300;
 
-constexpr std::uint8_t battleShadeOpacity = 150;
-
 }  // namespace
 
 // ---- Setting up
@@ -157,6 +155,11 @@ void Panel::buildBoard(Grid grid, int heroCell) {
     hero_ = Hero::create(heroCell);
     boardLayer_->addChild(hero_, depth::figure);
     characters_ = {hero_};
+
+    if (!frameTop_) {
+        frameTop_ = placeSprite("panel/bg/bg_battle_top.png", boardLayer_, Anchor::MiddleBottom, {}, depth::frameTop);
+    }
+    frameTop_->setPosition({0, getPanelSize().height / 2});
 }
 
 void Panel::addMonster(Monster* monster, bool visible) {

@@ -10,6 +10,7 @@
 /// The rules are PanelManager's. The board knows its scene only through the callbacks below; an unset one is skipped.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <vector>
@@ -278,6 +279,8 @@ protected:
     bool turnRunning_ = false;  ///< From the first step of a walk until the player may draw again.
 
 private:
+    static constexpr std::uint8_t battleShadeOpacity = 150;
+
     /// A finger resting on a cell, which brings up the information balloon.
     struct LongPress {
         Block* block = nullptr;
@@ -350,6 +353,8 @@ private:
     FloorTrack* floorStrip_ = nullptr;  ///< Hidden: the one that the player sees is the scene's.
     Sprite* turnShade_;
     Sprite* battleShade_;
+    /// The scene's frame draws its top edge again, so that a figure in the top row stands behind it.
+    Sprite* frameTop_ = nullptr;
     Node* inputBlocker_;
 
     Block* routeStart_ = nullptr;  ///< Null unless a route is being drawn.

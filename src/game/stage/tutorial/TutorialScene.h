@@ -12,6 +12,9 @@ namespace dunmarrow {
 
 class TutorialScene : public GameScene {
 public:
+    /// The side of the lit hole on which the hand stands, pointing at it.
+    enum class HandSide { Above, Below, Right };
+
     static TutorialScene* create();
 
     // ---- Set-up and life (TutorialScene.cpp)
@@ -45,14 +48,14 @@ public:
 private:
     void init() override;
 
-    /// A priced button has its price above it, so the hand points at it from below.
-    void highlight(const Button* target, bool priced = false);
+    /// The hand stands on a side where it hides no other button and no words.
+    void highlight(const Button* target, HandSide side = HandSide::Above);
     void pointAt(Vec2 middle, Size hole);
     void setupGuideBg();
     Node* createClickNode(const std::string& frame);
     Node* createHeartNode(Size size);
     void createfingerBlockClipping(Node* stencil);
-    Sprite* playTouchGudie(bool below);
+    Sprite* playTouchGudie(HandSide side);
     void checkIsClickButton(Button* copy, Sprite* hand);
     void afterGuideShowLog(Sprite* hand);
 

@@ -19,8 +19,20 @@ namespace {
 /// A button's hole, as a multiple of the button.
 constexpr float holeScale = 1.1f;
 constexpr float pointingSeconds = 2;
-/// How far left of a priced button's middle the hand points from below, as a share of the button's width.
-constexpr float pricedHandShift = 0.25f;
+/// How far the fingertip dips into the hole and back, in points, every 0.2 s.
+constexpr float handDip = 10;
+
+/// How the hand stands on each side of the hole, by HandSide. The picture points up, and turns clockwise.
+struct HandPose {
+    Vec2 toward;  ///< The way that the finger points.
+    float degrees;
+    bool mirrored;  ///< So that a glove turned upside down keeps its thumb on the left.
+};
+constexpr HandPose handPoses[]{
+    {.toward = {0, -1}, .degrees = 180, .mirrored = true},
+    {.toward = {0, 1}, .degrees = 0, .mirrored = false},
+    {.toward = {-1, 0}, .degrees = -90, .mirrored = false},
+};
 
 /// The place in the game manager's list of menus, by ShopType. The two collections share a screen.
 constexpr int menuPlaces[]{0, 1, 2, 2, 3};
@@ -37,27 +49,29 @@ void TutorialScene::showMenuCanClick(ShopType menu) {
 
 void TutorialScene::showMenuBtnCanClick(ShopType menu, int row) {
     switch (menu) {
-        case SHOP_TYPE_PARTY: return highlight(party_->getLevelUpButton(static_cast<CharacterType>(row)), true);
-        case SHOP_TYPE_SKILL: return highlight(skills_->getSkillUpButton(row), true);
+        // A row's price stands above its button and the next row's button below it, and nothing to the right.
+        case SHOP_TYPE_PARTY:
+            return highlight(party_->getLevelUpButton(static_cast<CharacterType>(row)), HandSide::Right);
+        case SHOP_TYPE_SKILL: return highlight(skills_->getSkillUpButton(row), HandSide::Right);
         case SHOP_TYPE_SHOP: return highlight(shop_->getPurchaseButton(row));
         default: return;
     }
 }
 
-/// Every menu has its close button where the party's is.
+/// Every menu has its close button where the party's is, under the header's buttons. Below it lies only the frame.
 void TutorialScene::showMenuCloseCanClick() {
-    highlight(party_->getCloseButton());
+    highlight(party_->getCloseButton(), HandSide::Below);
 }
 
 void TutorialScene::showBoxRoomCanClick() {
-    highlight(tradeRoom_->getOneDrawButton(), true);
+    highlight(tradeRoom_->getOneDrawButton(), HandSide::Below);
 }
 
 void TutorialScene::showBoxRoomCloseClick() {
     highlight(tradeRoom_->getCloseButton());
 }
 
-void TutorialScene::highlight(const Button* target, bool priced) {
+void TutorialScene::highlight(const Button* target, HandSide side) {
     if (!target) return;
     if (!menuBlocker_) menuBlocker_ = addTouchBlocker(this, StageDepth::entryBlocker);
 
@@ -71,12 +85,7 @@ void TutorialScene::highlight(const Button* target, bool priced) {
     auto* copy = make<Button>(target->getNormalName(), target->getPressedName(), target->getDisabledName());
     copy->getNormalSprite()->setOpacity(0);
     place(copy, this, Anchor::Middle, middle, StageDepth::guideButton);
-    Sprite* hand = playTouchGudie(priced);
-    if (priced && hand) {
-        // The glove turns its back to the price at the top right of the row below.
-        hand->setFlippedX(true);
-        hand->setPositionX(middle.x - guideStencil_->getBoundingBox().size.width * pricedHandShift);
-    }
+    Sprite* hand = playTouchGudie(side);
     copy->onClick([=, this] { checkIsClickButton(copy, hand); });
 }
 
@@ -100,7 +109,7 @@ void TutorialScene::pointAt(Vec2 middle, Size hole) {
     stencil->setPosition(middle);
     setupGuideBg();
     createfingerBlockClipping(stencil);
-    Sprite* hand = playTouchGudie(true);
+    Sprite* hand = playTouchGudie(HandSide::Below);
     run(after(pointingSeconds, [=, this] { afterGuideShowLog(hand); }));
 }
 
@@ -135,15 +144,19 @@ void TutorialScene::createfingerBlockClipping(Node* stencil) {
     addChild(guideClipping_, StageDepth::guide);
 }
 
-Sprite* TutorialScene::playTouchGudie(bool below) {
+/// At rest the fingertip touches the hole's edge, and it only ever dips into the hole.
+Sprite* TutorialScene::playTouchGudie(HandSide side) {
     if (!guideClipping_) return nullptr;
 
+    const HandPose& pose = handPoses[static_cast<int>(side)];
     const Vec2 middle = guideClipping_->getStencil()->getPosition();
-    const Vec2 toEdge{0, guideStencil_->getBoundingBox().size.height / 2};
-    Sprite* hand = placeSprite("tutorial/obj_hand.png", this, below ? Anchor::MiddleTop : Anchor::MiddleBottom,
-                               below ? middle - toEdge : middle + toEdge, StageDepth::guideHand);
-    hand->setFlippedY(!below);
-    hand->run(bobAction(0.1f, -10));
+    const Size hole = guideStencil_->getBoundingBox().size;
+    const Vec2 toEdge{pose.toward.x * hole.width / 2, pose.toward.y * hole.height / 2};
+    Sprite* hand =
+        placeSprite("tutorial/obj_hand.png", this, Anchor::MiddleTop, middle - toEdge, StageDepth::guideHand);
+    hand->setRotation(pose.degrees);
+    hand->setFlippedX(pose.mirrored);
+    hand->run(bobAction(0.1f, pose.toward * handDip));
     return hand;
 }
 

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "game/stage/StageTest.h"
 #include "game/stage/board/BoardDepth.h"
 #include "game/stage/board/LoadingPanel.h"
@@ -113,6 +115,30 @@ TEST_F(Walk, LowerRowsStandInFrontAndTheWholePartyUnderTheEffects) {
     EXPECT_LT(party[0]->getLocalZOrder(), party[1]->getLocalZOrder());
     EXPECT_LT(party[1]->getLocalZOrder(), party[2]->getLocalZOrder());
     EXPECT_LT(party[2]->getLocalZOrder(), depth::effect);
+}
+
+TEST_F(Walk, TheFrameStandsInFrontOfTheTopRowOnBoardsOfEveryHeight) {
+    std::set<int> heights;
+    for (const int stage : {2, 11, 28}) {
+        enter(stage);
+        const int rows = static_cast<int>(board().getPanelSize().height / Grid::cellSize);
+        heights.insert(rows);
+        const int topLeft = (rows - 1) * Grid::columns;
+        // The monster's upper cells are in the top row, beside the hero's.
+        const int monsterRows = footprintSize(monster().getMonsterSizeType()).rows;
+        layOut(topLeft, {(rows - monsterRows) * Grid::columns + 1});
+        const std::vector<Sprite*> edges = drive::shownSprites("panel/bg/bg_battle_top.png");
+        ASSERT_EQ(edges.size(), 1) << rows << " rows";
+        EXPECT_FLOAT_EQ(edges[0]->getWorldBox().bottom(), rules().getPanelBlock(topLeft)->getWorldBox().top());
+
+        std::vector<const Node*> drawn;
+        board().forEachInDrawOrder([&](Node& node) { drawn.push_back(&node); });
+        const auto place = [&](const Node* node) { return std::ranges::find(drawn, node) - drawn.begin(); };
+        EXPECT_GT(place(edges[0]), place(rules().getMyHero())) << rows << " rows";
+        EXPECT_GT(place(edges[0]), place(&monster())) << rows << " rows";
+        EXPECT_LT(place(edges[0]), place(drive::shownSprites(monster().getImg().gauge).at(0))) << rows << " rows";
+    }
+    EXPECT_THAT(heights, ElementsAre(6, 8, 10));
 }
 
 TEST_F(Walk, ASnareEndsTheWalk) {

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "drive/board/TutorialPlay.h"
+#include "framework/Game.h"
 #include "game/stage/StageTest.h"
 #include "game/state/CurrentGameManager.h"
 #include "support/Device.h"
@@ -63,6 +64,16 @@ std::string describeLesson(TestSession& session) {
         description += " " + text;
     }
     return description + format(", %d hearts, monster at %d", game().getHeart(), monster().getLocation());
+}
+
+/// What the banner over the board reads, or nothing while none is up.
+std::string bannerText() {
+    for (const Sprite* banner : drive::shownSprites("tutorial/tutorial_title.png")) {
+        for (const auto& child : banner->getChildren()) {
+            if (const auto* label = dynamic_cast<const Label*>(child.get())) return label->getString();
+        }
+    }
+    return "";
 }
 
 TEST(Tutorial, AFirstLaunchLeadsToTheMapWithWhatTheLessonsLeftAndTheNextGoesStraightThere) {
@@ -149,27 +160,40 @@ TEST_F(Lessons, TheHandShowsTheRouteAgainUntilItIsWalked) {
     EXPECT_FALSE(handShows()) << "it would go on over the battle, and into the next lesson's cells";
 }
 
-TEST_F(Lessons, TheHandThatPointsAtAButtonHidesNoWordsAndNoDiamond) {
-    const auto expectClear = [](const Sprite& hand) {
+TEST_F(Lessons, TheHandThatPointsAtAButtonHidesNoWordsNoOtherButtonAndNoDiamond) {
+    const auto expectClear = [](const Sprite& hand, const Button& lit) {
         const std::vector<Vec2> painted = hand.getTriangles();
         const Rect covered =
             hand.toWorld().boundsOf({painted[0], {painted[2].x - painted[0].x, painted[2].y - painted[0].y}});
+        EXPECT_TRUE(covered.left() >= 0 && covered.bottom() >= 0 && covered.right() <= Game::SCREEN_SIZE.x &&
+                    covered.top() <= Game::SCREEN_SIZE.y)
+            << "lesson " << lesson() << " points from off the screen";
         const std::vector<Sprite*> diamonds = drive::shownSprites("icon_diamond.png");
+        const Vec2 target = drive::middleOf(lit);
         drive::forEachShownNode([&](Node& node) {
             const auto* label = dynamic_cast<const Label*>(&node);
-            const bool telling = (label && !label->getString().empty()) || std::ranges::count(diamonds, &node) > 0;
+            const auto* button = dynamic_cast<const Button*>(&node);
+            // The lit copy lies on the button that it stands for, and a screen-wide blocker shows no picture.
+            const bool otherButton =
+                button && button->getNormalName() != "Ads/none.png" && !button->getWorldBox().contains(target);
+            const bool telling =
+                (label && !label->getString().empty()) || otherButton || std::ranges::count(diamonds, &node) > 0;
             if (telling && node.getWorldBox().overlaps(covered)) {
-                ADD_FAILURE() << "lesson " << lesson() << " hides " << (label ? label->getString() : "a diamond");
+                ADD_FAILURE() << "lesson " << lesson() << " hides "
+                              << (label    ? label->getString()
+                                  : button ? button->getNormalName()
+                                           : "a diamond");
             }
         });
     };
     int pointings = 0;
     playUntil(session, isOver, [&] {
-        if (!drive::litButtons().empty()) {
+        const std::vector<Button*> lit = drive::litButtons();
+        if (!lit.empty()) {
             // Through a whole bob of the hand.
             for (int frame = 0; frame < 12; ++frame) {
                 for (const Sprite* hand : drive::shownSprites("tutorial/obj_hand.png")) {
-                    expectClear(*hand);
+                    expectClear(*hand, *lit.front());
                     pointings += frame == 0;
                 }
                 session.wait(1.0 / 60);
@@ -178,6 +202,20 @@ TEST_F(Lessons, TheHandThatPointsAtAButtonHidesNoWordsAndNoDiamond) {
         drive::followTutorial(session);
     });
     EXPECT_GE(pointings, 8);
+}
+
+TEST_F(Lessons, TheSkillsBannerComesWithTheTapOnTheKingsLineThatAsksForIt) {
+    // As in every lesson, the banner of the hero's level-up stays up until the next line asking for something is
+    // tapped.
+    followUntil(session, [] { return drive::showsText("Coins also buy"); });
+    session.wait(0.5);
+    EXPECT_EQ(bannerText(), "Level up the hero");
+
+    drive::followTutorial(session);
+    followUntil(session, [] { return !drive::tappableButtons("btn_skill_off.png").empty(); });
+    EXPECT_EQ(bannerText(), "Learn a skill");
+    followUntil(session, [] { return !drive::tappableButtons("shop/btn_lvup.png").empty(); });
+    EXPECT_EQ(bannerText(), "Learn a skill") << "while the sword's skill is lit";
 }
 
 TEST_F(Lessons, NoButtonOfARealMenuTakesATapEvenBetweenTwoLitOnes) {
