@@ -1,12 +1,17 @@
 #include <algorithm>
 #include <filesystem>
 
+#include <gmock/gmock.h>
+
 #include "engine/graphics/ClippingNode.h"
 #include "engine/graphics/DrawNode.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/ui/Ui.h"
+#include "host/desktop/graphics/Decoder.h"
 #include "support/Eventually.h"
 #include "support/GameTest.h"
+#include "support/Pictures.h"
+#include "support/Process.h"
 
 namespace dunmarrow {
 namespace {
@@ -201,6 +206,13 @@ protected:
     bool areRead(auto first, auto last) const { return std::all_of(first, last, isRead); }
     bool noneRead(auto first, auto last) const { return std::none_of(first, last, isRead); }
 
+    /// A picture of one pixel whose header claims a million on each side.
+    std::string hugeFile() {
+        const std::string path = file(Image(1, 1, Color::Red));
+        writeFile(path, withClaimedSize(readFile(path), 1'000'000, 1'000'000));
+        return path;
+    }
+
     /// Whether drawing it would read nothing.
     std::function<bool(const Sprite*)> isRead = [this](const Sprite* sprite) {
         return textures().isRead(sprite->getSpriteFrame().texture->id);
@@ -314,6 +326,35 @@ TEST_F(ReadAhead, APictureThatIsNotDrawnSoonIsLetGo) {
     picture->setVisible(true);
     draw();
     EXPECT_TRUE(shows(150, 100, Color::Green));
+}
+
+TEST_F(ReadAhead, APictureThatNoTextureTakesIsRefusedAndMakesNoRoom) {
+    const std::vector<Sprite*> drawn = ask(over);
+    draw();
+    // Two frames on, they may make room.
+    for (Sprite* picture : drawn)
+        picture->setVisible(false);
+    draw();
+    draw();
+    const std::size_t resident = textures().residentBytes();
+    ASSERT_GT(resident, 0);
+
+    const Sprite* huge = place(Sprite::fromFile(hugeFile()), scene(), Anchor::BottomLeft, {0, 0});
+    EXPECT_FALSE(huge->getSpriteFrame());
+    EXPECT_THAT(session.host().takeComplaints(), testing::ElementsAre(testing::StartsWith("missing picture")));
+    draw();
+    EXPECT_EQ(textures().residentBytes(), resident);
+}
+
+TEST_F(ReadAhead, AFileThatClaimsASizeNoTextureTakesIsReadAsAClearPixelOnEitherThread) {
+    const std::string path = hugeFile();
+    for (const bool onThisThread : {false, true}) {
+        desktop::Decoder decoder;
+        if (onThisThread) decoder.pause();
+        const desktop::Decoder::Ticket reading = decoder.start(path);
+        ASSERT_TRUE(onThisThread || eventually([&] { return decoder.isDone(reading); }));
+        EXPECT_EQ(decoder.take(reading).pixels, std::vector{Color::Clear}) << onThisThread;
+    }
 }
 
 TEST_F(ReadAhead, NoThreadReadsInTheBackgroundNorOutlivesTheScreen) {
