@@ -15,6 +15,8 @@
 #include "platform/CommonFunction.h"
 #include "platform/ads/AdsManager.h"
 #include "support/Device.h"
+#include "support/Eventually.h"
+#include "support/Pictures.h"
 #include "support/Process.h"
 
 namespace dunmarrow {
@@ -96,13 +98,17 @@ TEST_F(Desktop, APromotedAppShowsOnlyWithAPictureOfAPicturesSize) {
         response.set_content(picture + std::string(std::stoul(request.matches[1]), '\0'), "image/png");
         ++served;
     });
+    server.Get("/huge", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_content(withClaimedSize(picture, 1'000'000, 1'000'000), "image/png");
+        ++served;
+    });
     const std::string address = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
     const std::jthread thread([&] { server.listen_after_bind(); });
     const Stopping stopping{server};
-    const auto promote = [&](int padding) {
+    const auto promote = [&](const std::string& picturePath) {
         const int before = served;
         AdsManager::getInstance()->onCrossPromotionAdsHttpRequestCompleted(
-            {200, format(R"({"App1": {"img": "%s/padded/%d", "URL": "https://app.example"}})", address, padding)});
+            {200, format(R"({"App1": {"img": "%s/%s", "URL": "https://app.example"}})", address, picturePath)});
         while (served == before) {
             std::this_thread::sleep_for(10ms);
         }
@@ -118,8 +124,21 @@ TEST_F(Desktop, APromotedAppShowsOnlyWithAPictureOfAPicturesSize) {
     };
 
     AdsManager::getInstance()->initCrossPromotionAd();
-    promote(3'000'000);
-    promote(1'500'000);
+    // A picture whose header claims more than any texture takes is refused before it is read, as missing.
+    promote("huge");
+    std::string complaints;
+    ASSERT_TRUE(eventually([&] {
+        try {
+            session.step();
+        } catch (const drive::Failure& complaint) {
+            complaints += complaint.what();
+        }
+        return !complaints.empty() || popUps() > 0;
+    }));
+    EXPECT_THAT(complaints, HasSubstr("CrossPromotion.png"));
+    EXPECT_EQ(popUps(), 0);
+    promote("padded/3000000");
+    promote("padded/1500000");
     drive("until button Ads/btn_close_off.png\nwait 1");
     EXPECT_EQ(popUps(), 1) << "the smaller one's alone";
 }

@@ -1,12 +1,17 @@
 #include <algorithm>
 #include <filesystem>
 
+#include <gmock/gmock.h>
+
 #include "engine/graphics/ClippingNode.h"
 #include "engine/graphics/DrawNode.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/ui/Ui.h"
+#include "host/desktop/graphics/Decoder.h"
 #include "support/Eventually.h"
 #include "support/GameTest.h"
+#include "support/Pictures.h"
+#include "support/Process.h"
 
 namespace dunmarrow {
 namespace {
@@ -36,6 +41,7 @@ protected:
     Sprite* sprite(const Image& image) { return Sprite::fromFile(file(image)); }
 
     void draw() { shot = session.picture(); }
+    const desktop::Textures& textures() { return session.host().screen().textures(); }
 
     testing::AssertionResult shows(int x, int y, Color expected) const {
         const Color found = shot.at(x, shot.height - 1 - y);
@@ -176,18 +182,40 @@ TEST_F(Pixels, LargePicturesTakeTurnsInMemory) {
         show(sprites[turn].get());
         draw();
         EXPECT_TRUE(shows(10, 10, colors[turn]));
-        EXPECT_LE(session.host().screen().textures().residentBytes(), desktop::Textures::budget);
+        EXPECT_LE(textures().residentBytes(), desktop::Textures::budget);
     }
 }
 
 /// A screen that draws reads each picture ahead, on other threads, from the moment that a sprite is given it.
 class ReadAhead : public Pixels {
 protected:
-    ReadAhead() { draw(); }
+    static constexpr int mebibytes = desktop::Textures::budget >> 20, over = 4;
+
+    explicit ReadAhead(bool drawn = true) {
+        if (drawn) draw();
+    }
+
+    /// Pictures of a mebibyte each, in the order given.
+    std::vector<Sprite*> ask(int count, Vec2 where = {}) {
+        std::vector<Sprite*> pictures;
+        for (int index = 0; index < count; ++index) {
+            pictures.push_back(place(sprite(Image(512, 512, Color::Red)), scene(), Anchor::BottomLeft, where));
+        }
+        return pictures;
+    }
+    bool areRead(auto first, auto last) const { return std::all_of(first, last, isRead); }
+    bool noneRead(auto first, auto last) const { return std::none_of(first, last, isRead); }
+
+    /// A picture of one pixel whose header claims a million on each side.
+    std::string hugeFile() {
+        const std::string path = file(Image(1, 1, Color::Red));
+        writeFile(path, withClaimedSize(readFile(path), 1'000'000, 1'000'000));
+        return path;
+    }
 
     /// Whether drawing it would read nothing.
     std::function<bool(const Sprite*)> isRead = [this](const Sprite* sprite) {
-        return session.host().screen().textures().isRead(sprite->getSpriteFrame().texture->id);
+        return textures().isRead(sprite->getSpriteFrame().texture->id);
     };
 
     static std::ptrdiff_t threadCount() {
@@ -210,7 +238,7 @@ TEST_F(ReadAhead, WhatIsBuiltHiddenIsReadOnlyOnceItIsShown) {
     menu->setVisible(false);
     const Sprite* picture = place(sprite(Image(300, 200, Color::Green)), menu, Anchor::BottomLeft, {0, 0});
     show(menu);
-    ASSERT_TRUE(eventually([this] { return !session.host().screen().textures().isReadingAhead(); }));
+    ASSERT_TRUE(eventually([this] { return !textures().isReadingAhead(); }));
     EXPECT_FALSE(isRead(picture));
 
     menu->setVisible(true);
@@ -236,17 +264,6 @@ TEST_F(ReadAhead, AFrameWaitsForEachPictureThatIsNotReadYet) {
 }
 
 TEST_F(ReadAhead, PicturesReadAndNotDrawnYetKeepToTheBudget) {
-    constexpr int mebibytes = desktop::Textures::budget >> 20, over = 4;
-    const auto ask = [this](int count) {
-        std::vector<Sprite*> pictures;
-        for (int index = 0; index < count; ++index) {
-            pictures.push_back(place(sprite(Image(512, 512, Color::Red)), scene(), Anchor::BottomLeft, {0, 0}));
-        }
-        return pictures;
-    };
-    const auto areRead = [this](auto first, auto last) { return std::all_of(first, last, isRead); };
-    const auto noneRead = [this](auto first, auto last) { return std::none_of(first, last, isRead); };
-
     // In one frame, as a scene is built, the first asked are read: its backdrop before its hidden menus.
     const std::vector<Sprite*> earlier = ask(mebibytes + over);
     ASSERT_TRUE(eventually([&] { return areRead(earlier.begin(), earlier.end() - over); }));
@@ -267,6 +284,36 @@ TEST_F(ReadAhead, PicturesReadAndNotDrawnYetKeepToTheBudget) {
     EXPECT_TRUE(shows(256, 256, Color::Red));
 }
 
+TEST_F(ReadAhead, APictureAskedForAgainGivesWayAfterThoseAskedSince) {
+    const std::vector<Sprite*> earlier = ask(mebibytes);
+    ASSERT_TRUE(eventually([&] { return areRead(earlier.begin(), earlier.end()); }));
+    for (Sprite* picture : earlier)
+        picture->setVisible(false);
+    draw();
+
+    // Shown again and not drawn yet, the first asked is now younger than the others.
+    earlier.front()->setVisible(true);
+    const Sprite* later = ask(1).front();
+    ASSERT_TRUE(eventually([&] { return isRead(later); }));
+    EXPECT_TRUE(isRead(earlier.front()));
+    EXPECT_FALSE(isRead(earlier[1]));
+}
+
+/// As at launch: nothing is read ahead before the first frame.
+class ReadAheadAtLaunch : public ReadAhead {
+protected:
+    ReadAheadAtLaunch() : ReadAhead(false) {}
+};
+
+TEST_F(ReadAheadAtLaunch, TheFirstFrameReadsWhatWasAskedFirst) {
+    // Off the screen, so that the frame does not draw them and so read them all.
+    const std::vector<Sprite*> pictures = ask(mebibytes + over, {-1000, -1000});
+    draw();
+    ASSERT_TRUE(eventually([this] { return !textures().isReadingAhead(); }));
+    EXPECT_TRUE(areRead(pictures.begin(), pictures.end() - over));
+    EXPECT_TRUE(noneRead(pictures.end() - over, pictures.end()));
+}
+
 TEST_F(ReadAhead, APictureThatIsNotDrawnSoonIsLetGo) {
     const std::string path = file(Image(300, 200, Color::Green));
     Sprite* picture = place(Sprite::fromFile(path), scene(), Anchor::BottomLeft, {0, 0});
@@ -279,6 +326,35 @@ TEST_F(ReadAhead, APictureThatIsNotDrawnSoonIsLetGo) {
     picture->setVisible(true);
     draw();
     EXPECT_TRUE(shows(150, 100, Color::Green));
+}
+
+TEST_F(ReadAhead, APictureThatNoTextureTakesIsRefusedAndMakesNoRoom) {
+    const std::vector<Sprite*> drawn = ask(over);
+    draw();
+    // Two frames on, they may make room.
+    for (Sprite* picture : drawn)
+        picture->setVisible(false);
+    draw();
+    draw();
+    const std::size_t resident = textures().residentBytes();
+    ASSERT_GT(resident, 0);
+
+    const Sprite* huge = place(Sprite::fromFile(hugeFile()), scene(), Anchor::BottomLeft, {0, 0});
+    EXPECT_FALSE(huge->getSpriteFrame());
+    EXPECT_THAT(session.host().takeComplaints(), testing::ElementsAre(testing::StartsWith("missing picture")));
+    draw();
+    EXPECT_EQ(textures().residentBytes(), resident);
+}
+
+TEST_F(ReadAhead, AFileThatClaimsASizeNoTextureTakesIsReadAsAClearPixelOnEitherThread) {
+    const std::string path = hugeFile();
+    for (const bool onThisThread : {false, true}) {
+        desktop::Decoder decoder;
+        if (onThisThread) decoder.pause();
+        const desktop::Decoder::Ticket reading = decoder.start(path);
+        ASSERT_TRUE(onThisThread || eventually([&] { return decoder.isDone(reading); }));
+        EXPECT_EQ(decoder.take(reading).pixels, std::vector{Color::Clear}) << onThisThread;
+    }
 }
 
 TEST_F(ReadAhead, NoThreadReadsInTheBackgroundNorOutlivesTheScreen) {

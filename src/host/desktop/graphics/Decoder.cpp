@@ -18,7 +18,7 @@ struct Decoder::Job {
 Image readPicture(const std::string& path) {
     png_image file{};
     file.version = PNG_IMAGE_VERSION;
-    if (png_image_begin_read_from_file(&file, path.c_str()) != 0) {
+    if (png_image_begin_read_from_file(&file, path.c_str()) != 0 && file.width <= mostSide && file.height <= mostSide) {
         file.format = PNG_FORMAT_RGBA;
         Image image(static_cast<int>(file.width), static_cast<int>(file.height));
         if (png_image_finish_read(&file, nullptr, image.pixels.data(), 0, nullptr) != 0) {

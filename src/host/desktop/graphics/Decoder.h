@@ -52,7 +52,8 @@ private:
     bool paused_ = false;
 };
 
-/// Premultiplied, and a clear pixel in place of a file that cannot be read. Safe on any thread.
+/// Premultiplied, and a clear pixel in place of a file that cannot be read or has a side over `mostSide`. Safe on
+/// any thread.
 Image readPicture(const std::string& path);
 
 }  // namespace dunmarrow::desktop

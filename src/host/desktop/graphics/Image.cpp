@@ -43,7 +43,7 @@ std::optional<engine::Size> readPngSize(const std::string& path) {
     if (!file || !IMG_isPNG(file.get()) || SDL_RWseek(file.get(), sizeOffset, RW_SEEK_SET) < 0) return std::nullopt;
     const Uint32 width = SDL_ReadBE32(file.get());
     const Uint32 height = SDL_ReadBE32(file.get());
-    if (width == 0 || height == 0) return std::nullopt;
+    if (width == 0 || height == 0 || width > mostSide || height > mostSide) return std::nullopt;
     return engine::Size{width, height};
 }
 

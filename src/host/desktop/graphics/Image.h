@@ -1,6 +1,7 @@
 /// Pixels in memory, and the PNG files that hold them.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,8 +26,13 @@ struct Image {
     void premultiply();
 };
 
+/// The longest side of a picture, in pixels: what Mesa's software driver takes, and as much as common drivers do. GL
+/// tells its own limit only on the thread that holds its context, and pictures are read on others. A file that claims
+/// more could never be shown, and is not read at all, as its pixels alone might not fit in memory.
+constexpr std::uint32_t mostSide = 16384;
+
 std::optional<Image> readPng(const std::string& path);
-/// From the file's first bytes alone.
+/// From the file's first bytes alone. None for a size over `mostSide`.
 std::optional<engine::Size> readPngSize(const std::string& path);
 bool writePng(const Image& image, const std::string& path);
 

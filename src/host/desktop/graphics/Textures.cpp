@@ -38,8 +38,14 @@ void Textures::prepare(engine::TextureId id) {
     Entry& entry = entries_.at(id);
     if (entry.path.empty()) return;
     entry.awaited = true;
-    // A screen that never draws, such as a script's, reads nothing ahead.
-    if (entry.name == 0 && !entry.reading && frame_ != 0) startReading(entry);
+    // Asked for again, it is as young as any asked for now, so that it gives way last.
+    entry.asked = ++asked_;
+    if (entry.reading) {
+        entry.readFrom = frame_;
+    } else if (entry.name == 0 && frame_ != 0) {
+        // A screen that never draws, such as a script's, reads nothing ahead.
+        startReading(entry);
+    }
 }
 
 engine::TextureId Textures::addCanvas(int side) {
@@ -77,8 +83,14 @@ void Textures::bind(engine::TextureId id) {
 
 void Textures::beginFrame() {
     if (frame_++ == 0) {
+        // In the order asked, as that decides which are read when they are more than the budget.
+        std::vector<Entry*> awaited;
         for (auto& [id, entry] : entries_) {
-            if (entry.awaited && entry.name == 0 && !entry.reading) startReading(entry);
+            if (entry.awaited && entry.name == 0 && !entry.reading) awaited.push_back(&entry);
+        }
+        std::ranges::sort(awaited, {}, &Entry::asked);
+        for (Entry* entry : awaited) {
+            startReading(*entry);
         }
     }
     // What asked for a picture that is read and still not drawn is not showing it, and it need not wait in memory.
@@ -163,7 +175,6 @@ void Textures::startReading(Entry& entry) {
         stopReading(*first);
     }
     entry.reading = decoder_.start(entry.path);
-    entry.asked = ++asked_;
     entry.readFrom = frame_;
 }
 

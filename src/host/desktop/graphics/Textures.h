@@ -59,7 +59,8 @@ private:
         /// Given to a sprite and not drawn since.
         bool awaited = false;
         std::vector<Patch> patches;
-        /// Its reading ahead, until GL has it; `asked` orders those, and `readFrom` is the frame that it began in.
+        /// Its reading ahead, until GL has it. `asked` orders the pictures by when they were last asked for, and
+        /// `readFrom` is the frame of that, or of the read's start if later.
         Decoder::Ticket reading;
         std::int64_t asked = 0;
         std::int64_t readFrom = 0;
