@@ -152,14 +152,15 @@ void Panel::buildBoard(Grid grid, int heroCell) {
         blocks_.push_back(place(Block::create(cell), boardLayer_, Anchor::BottomLeft, corner, depth::ground - cell));
     }
 
+    // The loading screen's strip stands in no frame.
+    if (!frameTop_ && type_ != PANEL_TYPE_LOADING) {
+        frameTop_ = placeSprite("panel/bg/bg_battle_top.png", boardLayer_, Anchor::MiddleBottom, {}, depth::frameTop);
+    }
+    if (frameTop_) frameTop_->setPosition({0, getPanelSize().height / 2});
+
     hero_ = Hero::create(heroCell);
     boardLayer_->addChild(hero_, depth::figure);
     characters_ = {hero_};
-
-    if (!frameTop_) {
-        frameTop_ = placeSprite("panel/bg/bg_battle_top.png", boardLayer_, Anchor::MiddleBottom, {}, depth::frameTop);
-    }
-    frameTop_->setPosition({0, getPanelSize().height / 2});
 }
 
 void Panel::addMonster(Monster* monster, bool visible) {

@@ -353,7 +353,8 @@ private:
     FloorTrack* floorStrip_ = nullptr;  ///< Hidden: the one that the player sees is the scene's.
     Sprite* turnShade_;
     Sprite* battleShade_;
-    /// The scene's frame draws its top edge again, so that a figure in the top row stands behind it.
+    /// The scene's frame draws its top edge again, so that a figure in the top row stands behind it. None on a board
+    /// that stands in no frame.
     Sprite* frameTop_ = nullptr;
     Node* inputBlocker_;
 
