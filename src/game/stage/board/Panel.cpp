@@ -30,6 +30,8 @@ namespace {
 constexpr int boardLayerDepth = 2000;
 constexpr int turnShadeDepth = 2001;
 constexpr int inputBlockerDepth = 10300;
+/// How far the frame's timber rises above the top row. Its picture is taller by a soft shadow, which hides nothing.
+constexpr float frameTimberHeight = 24;
 
 }  // namespace
 
@@ -160,12 +162,20 @@ void Panel::buildBoard(Grid grid, int heroCell) {
 
     hero_ = Hero::create(heroCell);
     boardLayer_->addChild(hero_, depth::figure);
+    hero_->getMainImg()->setCeiling(figureCeiling());
     characters_ = {hero_};
+}
+
+/// The top of the frame's timber, in a frame.
+std::optional<float> Panel::figureCeiling() const {
+    if (!frameTop_) return std::nullopt;
+    return frameTop_->getPositionY() + frameTimberHeight;
 }
 
 void Panel::addMonster(Monster* monster, bool visible) {
     monster->setVisible(visible);
     boardLayer_->addChild(monster, depth::figure);
+    monster->setCeiling(figureCeiling());
     monsters_.push_back(monster);
     createMonsterUI(monster, visible);
 }

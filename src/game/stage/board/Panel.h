@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "framework/Prelude.h"
@@ -146,6 +147,8 @@ protected:
 
     /// Lays out empty cells and stands the hero on one of them.
     void buildBoard(Grid grid, int heroCell);
+    /// The height of the board above which nothing of a figure shows.
+    std::optional<float> figureCeiling() const;
     void addMonster(Monster* monster, bool visible);
     /// Gives the nodes to the board manager, and from then on receives the fellows that it creates.
     void handOverToManager();

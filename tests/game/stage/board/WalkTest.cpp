@@ -160,6 +160,36 @@ TEST_F(Walk, TheFrameStandsInFrontOfTheTopRowOnBoardsOfEveryHeight) {
     EXPECT_THAT(heights, ElementsAre(6, 8, 10));
 }
 
+TEST_F(Walk, NothingOfAFigureShowsAboveTheFrameOnBoardsOfEveryHeight) {
+    const auto setFiguresVisible = [](bool visible) {
+        for (Character* member : rules().getMyCharaList()) {
+            member->setVisible(visible);
+        }
+        monster().setVisible(visible);
+    };
+    for (const int stage : {2, 11, 28}) {
+        enter(stage);
+        const int rows = takeTopRow();
+        const float rowTop = rules().getPanelBlock(rows * Grid::columns - 1)->getWorldBox().top();
+        // The warrior's horns and the knight's plume rise above the hero who stands in front of them, and a leap
+        // takes the hero and the monster higher still.
+        for (const bool leaping : {false, true}) {
+            if (leaping) {
+                rules().getMyHero()->playJump();
+                monster().playAttk();
+                drive("wait 0.15");
+            }
+            const desktop::Image with = session.picture();
+            setFiguresVisible(false);
+            const desktop::Image without = session.picture();
+            setFiguresVisible(true);
+            EXPECT_GT(changedPixels(with, without, rowTop - Grid::cellSize, rowTop), 2000) << rows << " rows";
+            // The frame's timber hides the figures behind it, and above it there is nothing of them.
+            EXPECT_EQ(changedPixels(with, without, rowTop, 1e4f), 0) << rows << " rows, leaping " << leaping;
+        }
+    }
+}
+
 TEST_F(Walk, ASnareEndsTheWalk) {
     enter(1);
     // Each one misses a fifth of the time.
