@@ -17,6 +17,10 @@ TEST(Text, LinesBreakByEachLanguagesRules) {
         {"あいうえおかき", "あいうえお|かき|"},
         {"あいうえお。か", "あいうえ|お。か|"},
         {"あいうえおをか", "あいうえ|おをか|"},
+        // A path breaks after a slash, not inside a name.
+        {"abc/defg", "abc/|defg|"},
+        {"ab/cd/ef", "ab/|cd/ef|"},
+        {"a/.bcd", "a/|.bcd|"},
     };
     for (const auto& [text, expected] : cases) {
         const std::u32string letters = *decodeUtf8(text);

@@ -15,7 +15,8 @@ bool isIdeographic(char32_t letter) {
 }
 
 bool mayBreakBetween(char32_t before, char32_t after) {
-    if (isBlank(before)) return true;
+    // A path breaks after a slash, even before a name that starts with a full stop.
+    if (isBlank(before) || before == U'/') return true;
     if (!mayStartLine(after) || neverLast.find(before) != neverLast.npos) return false;
     return isIdeographic(before) || isIdeographic(after);
 }

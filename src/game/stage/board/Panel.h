@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "framework/Prelude.h"
@@ -146,6 +147,8 @@ protected:
 
     /// Lays out empty cells and stands the hero on one of them.
     void buildBoard(Grid grid, int heroCell);
+    /// The height of the board above which nothing of a figure shows.
+    std::optional<float> figureCeiling() const;
     void addMonster(Monster* monster, bool visible);
     /// Gives the nodes to the board manager, and from then on receives the fellows that it creates.
     void handOverToManager();
@@ -353,7 +356,8 @@ private:
     FloorTrack* floorStrip_ = nullptr;  ///< Hidden: the one that the player sees is the scene's.
     Sprite* turnShade_;
     Sprite* battleShade_;
-    /// The scene's frame draws its top edge again, so that a figure in the top row stands behind it.
+    /// The scene's frame draws its top edge again, so that a figure in the top row stands behind it. None on a board
+    /// that stands in no frame.
     Sprite* frameTop_ = nullptr;
     Node* inputBlocker_;
 

@@ -213,7 +213,7 @@ void Panel::setBlackBattleLayer(bool shown) {
     battleShade_->setVisible(shown);
     // Above the shade, it is darkened as much as the shade darkens the rest of the frame.
     constexpr std::uint8_t shaded = 255 - battleShadeOpacity;
-    frameTop_->setColor(shown ? Color{shaded, shaded, shaded} : Color::White);
+    if (frameTop_) frameTop_->setColor(shown ? Color{shaded, shaded, shaded} : Color::White);
     for (const Block* block : blocks_) {
         if (Sprite* top = block->getWithHegihtRoadBlock()) top->setVisible(!shown);
     }

@@ -35,7 +35,7 @@ std::string Character::poseFrame(CharacterType type, const char* pose) {
 }
 
 void Character::setImg() {
-    image_ = placeSprite(poseFrame(type_, "front"), this, Anchor::MiddleBottom, footOffset);
+    image_ = place(FigurePicture::create(poseFrame(type_, "front")), this, Anchor::MiddleBottom, footOffset);
 
     equipEffect_ = Sprite::fromFrame("effect/shield_00.png");
     place(equipEffect_, image_, Anchor::Middle, {image_->getWidth() / 2, equipEffect_->getHeight() / 2 + 21});

@@ -6,6 +6,7 @@
 
 #include "framework/Prelude.h"
 #include "framework/numbers/TrillionNumber.h"
+#include "game/stage/figures/FigurePicture.h"
 #include "game/state/GameConstant.h"
 
 namespace dunmarrow {
@@ -20,7 +21,7 @@ public:
 
     GameConstant::CharacterType getCharaType() const { return type_; }
     const TrillionNumber& getBaseAttack() const { return baseAttack_; }
-    Sprite* getMainImg() const { return image_; }
+    FigurePicture* getMainImg() const { return image_; }
     int getLocation() const { return cell_; }
     void setLocation(int cell) { cell_ = cell; }
     bool isDead() const { return dead_; }
@@ -72,7 +73,7 @@ private:
     GameConstant::PanelPathDirection direction_ = GameConstant::PANEL_PATH_DIRECTION_INVALID;
     bool dead_ = false;
 
-    Sprite* image_ = nullptr;
+    FigurePicture* image_ = nullptr;
     Sprite* equipEffect_ = nullptr;
     Sprite* missMark_ = nullptr;
 };

@@ -26,6 +26,28 @@ int nodesOnBoard() {
     return count;
 }
 
+/// Stands the party on the top row's first cell, and the monster beside it with its upper cells in that row. Returns
+/// the board's rows.
+int takeTopRow() {
+    const int rows = static_cast<int>(board().getPanelSize().height / Grid::cellSize);
+    const int monsterRows = footprintSize(monster().getMonsterSizeType()).rows;
+    layOut((rows - 1) * Grid::columns, {(rows - monsterRows) * Grid::columns + 1});
+    return rows;
+}
+
+/// The pixels between two heights of the screen that differ by more than a shade from one picture to the other.
+int changedPixels(const desktop::Image& one, const desktop::Image& other, float bottom, float top) {
+    int changed = 0;
+    for (int y = std::max(0, static_cast<int>(bottom)); y < std::min(one.height, static_cast<int>(top)); ++y) {
+        for (int x = 0; x < one.width; ++x) {
+            const Color a = one.at(x, one.height - 1 - y);
+            const Color b = other.at(x, one.height - 1 - y);
+            changed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60;
+        }
+    }
+    return changed;
+}
+
 /// Until the walk is over and the monster has counted down, but before the party gathers.
 void untilMonsterStirs(TestSession& session) {
     session.waitUntil([] { return monster().getAttkCD() < 2; }, "the monster's turn");
@@ -121,12 +143,9 @@ TEST_F(Walk, TheFrameStandsInFrontOfTheTopRowOnBoardsOfEveryHeight) {
     std::set<int> heights;
     for (const int stage : {2, 11, 28}) {
         enter(stage);
-        const int rows = static_cast<int>(board().getPanelSize().height / Grid::cellSize);
+        const int rows = takeTopRow();
         heights.insert(rows);
         const int topLeft = (rows - 1) * Grid::columns;
-        // The monster's upper cells are in the top row, beside the hero's.
-        const int monsterRows = footprintSize(monster().getMonsterSizeType()).rows;
-        layOut(topLeft, {(rows - monsterRows) * Grid::columns + 1});
         const std::vector<Sprite*> edges = drive::shownSprites("panel/bg/bg_battle_top.png");
         ASSERT_EQ(edges.size(), 1) << rows << " rows";
         EXPECT_FLOAT_EQ(edges[0]->getWorldBox().bottom(), rules().getPanelBlock(topLeft)->getWorldBox().top());
@@ -139,6 +158,36 @@ TEST_F(Walk, TheFrameStandsInFrontOfTheTopRowOnBoardsOfEveryHeight) {
         EXPECT_LT(place(edges[0]), place(drive::shownSprites(monster().getImg().gauge).at(0))) << rows << " rows";
     }
     EXPECT_THAT(heights, ElementsAre(6, 8, 10));
+}
+
+TEST_F(Walk, NothingOfAFigureShowsAboveTheFrameOnBoardsOfEveryHeight) {
+    const auto setFiguresVisible = [](bool visible) {
+        for (Character* member : rules().getMyCharaList()) {
+            member->setVisible(visible);
+        }
+        monster().setVisible(visible);
+    };
+    for (const int stage : {2, 11, 28}) {
+        enter(stage);
+        const int rows = takeTopRow();
+        const float rowTop = rules().getPanelBlock(rows * Grid::columns - 1)->getWorldBox().top();
+        // The warrior's horns and the knight's plume rise above the hero who stands in front of them, and a leap
+        // takes the hero and the monster higher still.
+        for (const bool leaping : {false, true}) {
+            if (leaping) {
+                rules().getMyHero()->playJump();
+                monster().playAttk();
+                drive("wait 0.15");
+            }
+            const desktop::Image with = session.picture();
+            setFiguresVisible(false);
+            const desktop::Image without = session.picture();
+            setFiguresVisible(true);
+            EXPECT_GT(changedPixels(with, without, rowTop - Grid::cellSize, rowTop), 2000) << rows << " rows";
+            // The frame's timber hides the figures behind it, and above it there is nothing of them.
+            EXPECT_EQ(changedPixels(with, without, rowTop, 1e4f), 0) << rows << " rows, leaping " << leaping;
+        }
+    }
 }
 
 TEST_F(Walk, ASnareEndsTheWalk) {
@@ -191,6 +240,21 @@ TEST_F(Walk, TheLoadingBoardChangesNothingAndLeaksNothingIntoTheNextWalk) {
     layOut(0, {33}, {itemRecord(1, BUFF_TYPE_ATTACK)});
     drive("route 0 1 2 3\nwait 0.7");
     EXPECT_EQ(game().routeState().itemsTaken, 1);
+}
+
+TEST_F(Walk, TheLoadingStripStandsInNoFrameAndItsHeroHopsWhole) {
+    drive("until button title/btn_start_off.png\ntap title/btn_start_off.png\nuntil scene loading");
+    Hero* hero = drive::findShown<LoadingPanel>()->getmyHero();
+    session.waitUntil([&] { return hero->getLocation() == 6; }, "the far end");
+    const float rest = hero->getPositionY();
+    session.waitUntil([&] { return hero->getPositionY() > rest + 20; }, "the hop");
+    EXPECT_TRUE(drive::shownSprites("panel/bg/bg_battle_top.png").empty());
+
+    // Where a frame's top edge would stand, and cut him at the chest.
+    const float rowTop = hero->getParent()->convertToWorldSpace({0, rest + Grid::cellSize}).y;
+    const desktop::Image hopping = session.picture();
+    hero->setVisible(false);
+    EXPECT_GT(changedPixels(hopping, session.picture(), rowTop, rowTop + 32), 900);
 }
 
 TEST_F(Walk, TheLoadingBoardTakesItsFootstepsWithIt) {
