@@ -31,8 +31,9 @@ struct Image {
 /// more could never be shown, and is not read at all, as its pixels alone might not fit in memory.
 constexpr std::uint32_t mostSide = 16384;
 
+/// Straight, not premultiplied. None for a file that cannot be read or has a side over `mostSide`. Safe on any thread.
 std::optional<Image> readPng(const std::string& path);
-/// From the file's first bytes alone. None for a size over `mostSide`.
+/// From the file's header, checked as `readPng` checks it: none where that refuses the header or the size.
 std::optional<engine::Size> readPngSize(const std::string& path);
 bool writePng(const Image& image, const std::string& path);
 
