@@ -346,14 +346,17 @@ TEST_F(ReadAhead, APictureThatNoTextureTakesIsRefusedAndMakesNoRoom) {
     EXPECT_EQ(textures().residentBytes(), resident);
 }
 
-TEST_F(ReadAhead, AFileThatClaimsASizeNoTextureTakesIsReadAsAClearPixelOnEitherThread) {
-    const std::string path = hugeFile();
-    for (const bool onThisThread : {false, true}) {
-        desktop::Decoder decoder;
-        if (onThisThread) decoder.pause();
-        const desktop::Decoder::Ticket reading = decoder.start(path);
-        ASSERT_TRUE(onThisThread || eventually([&] { return decoder.isDone(reading); }));
-        EXPECT_EQ(decoder.take(reading).pixels, std::vector{Color::Clear}) << onThisThread;
+TEST_F(ReadAhead, APictureOverEitherBoundIsReadAsAClearPixelOnEitherThread) {
+    // The second is whole, and just over the pixels that the game spends memory on. Clear, it compresses to little.
+    for (const std::string& path : {hugeFile(), file(Image(4097, 4096))}) {
+        for (const bool onThisThread : {false, true}) {
+            desktop::Decoder decoder;
+            if (onThisThread) decoder.pause();
+            const desktop::Decoder::Ticket reading = decoder.start(path);
+            ASSERT_TRUE(onThisThread || eventually([&] { return decoder.isDone(reading); }));
+            // Compared whole, so that a failure does not print millions of pixels.
+            EXPECT_TRUE(decoder.take(reading).pixels == std::vector{Color::Clear}) << path << ' ' << onThisThread;
+        }
     }
 }
 

@@ -1,4 +1,4 @@
-// Picture files as the game finds them: damaged, or lying about their size.
+// Picture files as the game finds them: damaged, lying about their size, or too large for memory.
 #include <algorithm>
 
 #include <fcntl.h>
@@ -69,6 +69,8 @@ TEST(Png, APicturesSizeIsTakenOnlyAsItsReaderWouldTakeIt) {
         {"claiming another size", withClaimedSize(small, 64, 64), Size{64, 64}},
         {"claiming it with the old size's check sum", withClaimedSize(small, 64, 64, HeaderSum::AsItWas), {}},
         {"claiming a side that no texture takes", withClaimedSize(small, desktop::mostSide + 1, 1), {}},
+        {"claiming more pixels than the game spends memory on", withClaimedSize(small, 16384, 16384), {}},
+        {"just over that", png(Image(4097, 4096)), {}},
     };
 
     for (const auto& [file, bytes, size] : files) {

@@ -1,5 +1,7 @@
 #include "host/desktop/graphics/Image.h"
 
+#include <new>
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <png.h>
@@ -27,7 +29,7 @@ public:
     explicit PngFile(const std::string& path) {
         file_.version = PNG_IMAGE_VERSION;
         fits_ = png_image_begin_read_from_file(&file_, path.c_str()) != 0 && file_.width <= mostSide &&
-                file_.height <= mostSide;
+                file_.height <= mostSide && std::uint64_t{file_.width} * file_.height <= mostPixels;
     }
     PngFile(const PngFile&) = delete;
     ~PngFile() { png_image_free(&file_); }
@@ -41,9 +43,13 @@ public:
     std::optional<Image> finish() {
         if (!fits_) return std::nullopt;
         file_.format = PNG_FORMAT_RGBA;
-        Image image(static_cast<int>(file_.width), static_cast<int>(file_.height));
-        if (png_image_finish_read(&file_, nullptr, image.pixels.data(), 0, nullptr) == 0) return std::nullopt;
-        return image;
+        try {
+            Image image(static_cast<int>(file_.width), static_cast<int>(file_.height));
+            if (png_image_finish_read(&file_, nullptr, image.pixels.data(), 0, nullptr) == 0) return std::nullopt;
+            return image;
+        } catch (const std::bad_alloc&) {
+            return std::nullopt;
+        }
     }
 
 private:
