@@ -213,6 +213,18 @@ protected:
         return path;
     }
 
+    /// A picture of a mebibyte, read ahead and hidden before it is drawn.
+    Sprite* readHidden() {
+        Sprite* picture = ask(1).front();
+        picture->setVisible(false);
+        EXPECT_TRUE(eventually([&] { return isRead(picture); }));
+        return picture;
+    }
+    static void askAgain(Sprite* hidden) {
+        hidden->setVisible(true);
+        hidden->setVisible(false);
+    }
+
     /// Whether drawing it would read nothing.
     std::function<bool(const Sprite*)> isRead = [this](const Sprite* sprite) {
         return textures().isRead(sprite->getSpriteFrame().texture->id);
@@ -326,6 +338,31 @@ TEST_F(ReadAhead, APictureThatIsNotDrawnSoonIsLetGo) {
     picture->setVisible(true);
     draw();
     EXPECT_TRUE(shows(150, 100, Color::Green));
+}
+
+TEST_F(ReadAhead, APictureAskedForAgainWhileItIsReadAheadWaitsToBeDrawnFromThen) {
+    Sprite* picture = readHidden();
+    // So many frames that half as many more would let it go, if they counted from when it was first asked for.
+    for (int frame = 0; frame < desktop::Textures::framesToBeDrawn; ++frame) {
+        draw();
+    }
+    askAgain(picture);
+    for (int frame = 0; frame < desktop::Textures::framesToBeDrawn / 2; ++frame) {
+        draw();
+    }
+    EXPECT_TRUE(isRead(picture));
+}
+
+TEST_F(ReadAhead, APictureAskedForAgainWhileItIsReadAheadKeepsItsRoomFromThoseAskedAfterIt) {
+    Sprite* picture = readHidden();
+    draw();
+    // In one frame, as when a scene shows one of its menus again and then builds another.
+    askAgain(picture);
+    const std::vector<Sprite*> later = ask(mebibytes);
+    ASSERT_TRUE(eventually([this] { return !textures().isReadingAhead(); }));
+    EXPECT_TRUE(isRead(picture));
+    EXPECT_TRUE(areRead(later.begin(), later.end() - 1));
+    EXPECT_FALSE(isRead(later.back()));
 }
 
 TEST_F(ReadAhead, APictureThatNoTextureTakesIsRefusedAndMakesNoRoom) {
