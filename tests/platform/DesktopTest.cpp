@@ -98,8 +98,9 @@ TEST_F(Desktop, APromotedAppShowsOnlyWithAPictureOfAPicturesSize) {
         response.set_content(picture + std::string(std::stoul(request.matches[1]), '\0'), "image/png");
         ++served;
     });
-    server.Get("/huge", [&](const httplib::Request&, httplib::Response& response) {
-        response.set_content(withClaimedSize(picture, 1'000'000, 1'000'000), "image/png");
+    server.Get(R"(/claiming/(\d+))", [&](const httplib::Request& request, httplib::Response& response) {
+        const auto side = static_cast<std::uint32_t>(std::stoul(request.matches[1]));
+        response.set_content(withClaimedSize(picture, side, side), "image/png");
         ++served;
     });
     const std::string address = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
@@ -124,19 +125,22 @@ TEST_F(Desktop, APromotedAppShowsOnlyWithAPictureOfAPicturesSize) {
     };
 
     AdsManager::getInstance()->initCrossPromotionAd();
-    // A picture whose header claims more than any texture takes is refused before it is read, as missing.
-    promote("huge");
-    std::string complaints;
-    ASSERT_TRUE(eventually([&] {
-        try {
-            session.step();
-        } catch (const drive::Failure& complaint) {
-            complaints += complaint.what();
-        }
-        return !complaints.empty() || popUps() > 0;
-    }));
-    EXPECT_THAT(complaints, HasSubstr("CrossPromotion.png"));
-    EXPECT_EQ(popUps(), 0);
+    // A picture whose header claims more than any texture takes, or more pixels than the game spends memory on, is
+    // refused before it is read, as missing.
+    for (const char* side : {"1000000", "16384"}) {
+        promote(std::string("claiming/") + side);
+        std::string complaints;
+        ASSERT_TRUE(eventually([&] {
+            try {
+                session.step();
+            } catch (const drive::Failure& complaint) {
+                complaints += complaint.what();
+            }
+            return !complaints.empty() || popUps() > 0;
+        }));
+        EXPECT_THAT(complaints, HasSubstr("CrossPromotion.png")) << side;
+        EXPECT_EQ(popUps(), 0) << side;
+    }
     promote("padded/3000000");
     promote("padded/1500000");
     drive("until button Ads/btn_close_off.png\nwait 1");

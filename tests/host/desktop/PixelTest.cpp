@@ -213,6 +213,18 @@ protected:
         return path;
     }
 
+    /// A picture of a mebibyte, read ahead and hidden before it is drawn.
+    Sprite* readHidden() {
+        Sprite* picture = ask(1).front();
+        picture->setVisible(false);
+        EXPECT_TRUE(eventually([&] { return isRead(picture); }));
+        return picture;
+    }
+    static void askAgain(Sprite* hidden) {
+        hidden->setVisible(true);
+        hidden->setVisible(false);
+    }
+
     /// Whether drawing it would read nothing.
     std::function<bool(const Sprite*)> isRead = [this](const Sprite* sprite) {
         return textures().isRead(sprite->getSpriteFrame().texture->id);
@@ -328,6 +340,31 @@ TEST_F(ReadAhead, APictureThatIsNotDrawnSoonIsLetGo) {
     EXPECT_TRUE(shows(150, 100, Color::Green));
 }
 
+TEST_F(ReadAhead, APictureAskedForAgainWhileItIsReadAheadWaitsToBeDrawnFromThen) {
+    Sprite* picture = readHidden();
+    // So many frames that half as many more would let it go, if they counted from when it was first asked for.
+    for (int frame = 0; frame < desktop::Textures::framesToBeDrawn; ++frame) {
+        draw();
+    }
+    askAgain(picture);
+    for (int frame = 0; frame < desktop::Textures::framesToBeDrawn / 2; ++frame) {
+        draw();
+    }
+    EXPECT_TRUE(isRead(picture));
+}
+
+TEST_F(ReadAhead, APictureAskedForAgainWhileItIsReadAheadKeepsItsRoomFromThoseAskedAfterIt) {
+    Sprite* picture = readHidden();
+    draw();
+    // In one frame, as when a scene shows one of its menus again and then builds another.
+    askAgain(picture);
+    const std::vector<Sprite*> later = ask(mebibytes);
+    ASSERT_TRUE(eventually([this] { return !textures().isReadingAhead(); }));
+    EXPECT_TRUE(isRead(picture));
+    EXPECT_TRUE(areRead(later.begin(), later.end() - 1));
+    EXPECT_FALSE(isRead(later.back()));
+}
+
 TEST_F(ReadAhead, APictureThatNoTextureTakesIsRefusedAndMakesNoRoom) {
     const std::vector<Sprite*> drawn = ask(over);
     draw();
@@ -346,14 +383,17 @@ TEST_F(ReadAhead, APictureThatNoTextureTakesIsRefusedAndMakesNoRoom) {
     EXPECT_EQ(textures().residentBytes(), resident);
 }
 
-TEST_F(ReadAhead, AFileThatClaimsASizeNoTextureTakesIsReadAsAClearPixelOnEitherThread) {
-    const std::string path = hugeFile();
-    for (const bool onThisThread : {false, true}) {
-        desktop::Decoder decoder;
-        if (onThisThread) decoder.pause();
-        const desktop::Decoder::Ticket reading = decoder.start(path);
-        ASSERT_TRUE(onThisThread || eventually([&] { return decoder.isDone(reading); }));
-        EXPECT_EQ(decoder.take(reading).pixels, std::vector{Color::Clear}) << onThisThread;
+TEST_F(ReadAhead, APictureOverEitherBoundIsReadAsAClearPixelOnEitherThread) {
+    // The second is whole, and just over the pixels that the game spends memory on. Clear, it compresses to little.
+    for (const std::string& path : {hugeFile(), file(Image(4097, 4096))}) {
+        for (const bool onThisThread : {false, true}) {
+            desktop::Decoder decoder;
+            if (onThisThread) decoder.pause();
+            const desktop::Decoder::Ticket reading = decoder.start(path);
+            ASSERT_TRUE(onThisThread || eventually([&] { return decoder.isDone(reading); }));
+            // Compared whole, so that a failure does not print millions of pixels.
+            EXPECT_TRUE(decoder.take(reading).pixels == std::vector{Color::Clear}) << path << ' ' << onThisThread;
+        }
     }
 }
 

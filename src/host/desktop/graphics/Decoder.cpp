@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <png.h>
-
 namespace dunmarrow::desktop {
 
 struct Decoder::Job {
@@ -14,20 +12,11 @@ struct Decoder::Job {
     Image image;
 };
 
-// Straight into the image's own pixels, so that a picture being read takes its own size in memory and no more.
 Image readPicture(const std::string& path) {
-    png_image file{};
-    file.version = PNG_IMAGE_VERSION;
-    if (png_image_begin_read_from_file(&file, path.c_str()) != 0 && file.width <= mostSide && file.height <= mostSide) {
-        file.format = PNG_FORMAT_RGBA;
-        Image image(static_cast<int>(file.width), static_cast<int>(file.height));
-        if (png_image_finish_read(&file, nullptr, image.pixels.data(), 0, nullptr) != 0) {
-            image.premultiply();
-            return image;
-        }
-    }
-    png_image_free(&file);
-    return Image(1, 1);
+    std::optional<Image> image = readPng(path);
+    if (!image) return Image(1, 1);
+    image->premultiply();
+    return std::move(*image);
 }
 
 Decoder::Ticket Decoder::start(std::string path) {

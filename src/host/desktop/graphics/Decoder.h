@@ -52,8 +52,7 @@ private:
     bool paused_ = false;
 };
 
-/// Premultiplied, and a clear pixel in place of a file that cannot be read or has a side over `mostSide`. Safe on
-/// any thread.
+/// As `readPng`, premultiplied, and a clear pixel in place of what that refuses. Safe on any thread.
 Image readPicture(const std::string& path);
 
 }  // namespace dunmarrow::desktop

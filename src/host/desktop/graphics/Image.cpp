@@ -1,7 +1,10 @@
 #include "host/desktop/graphics/Image.h"
 
+#include <new>
+
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include "host/desktop/Owned.h"
 
@@ -9,7 +12,6 @@ namespace dunmarrow::desktop {
 namespace {
 
 using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
-using File = Owned<SDL_RWops, SDL_RWclose>;
 
 constexpr int bytesPerPixel = sizeof(engine::Color);
 
@@ -20,6 +22,41 @@ Surface surfaceOver(const Image& image) {
                                                       SDL_PIXELFORMAT_RGBA32));
 }
 
+/// A PNG file as libpng's own reader sees it: that gives up on a file that ends early or a header whose check sum is
+/// wrong, and prints nothing. Only the chunks before the pixels are read until `finish`.
+class PngFile {
+public:
+    explicit PngFile(const std::string& path) {
+        file_.version = PNG_IMAGE_VERSION;
+        fits_ = png_image_begin_read_from_file(&file_, path.c_str()) != 0 && file_.width <= mostSide &&
+                file_.height <= mostSide && std::uint64_t{file_.width} * file_.height <= mostPixels;
+    }
+    PngFile(const PngFile&) = delete;
+    ~PngFile() { png_image_free(&file_); }
+
+    std::optional<engine::Size> size() const {
+        if (!fits_) return std::nullopt;
+        return engine::Size{file_.width, file_.height};
+    }
+
+    // Straight into the image's own pixels, so that a picture being read takes its own size in memory and no more.
+    std::optional<Image> finish() {
+        if (!fits_) return std::nullopt;
+        file_.format = PNG_FORMAT_RGBA;
+        try {
+            Image image(static_cast<int>(file_.width), static_cast<int>(file_.height));
+            if (png_image_finish_read(&file_, nullptr, image.pixels.data(), 0, nullptr) == 0) return std::nullopt;
+            return image;
+        } catch (const std::bad_alloc&) {
+            return std::nullopt;
+        }
+    }
+
+private:
+    png_image file_{};
+    bool fits_ = false;
+};
+
 }  // namespace
 
 void Image::premultiply() {
@@ -29,22 +66,11 @@ void Image::premultiply() {
 }
 
 std::optional<Image> readPng(const std::string& path) {
-    const Surface file(IMG_Load(path.c_str()));
-    if (!file) return std::nullopt;
-    Image image(file->w, file->h);
-    SDL_SetSurfaceBlendMode(file.get(), SDL_BLENDMODE_NONE);
-    if (SDL_BlitSurface(file.get(), nullptr, surfaceOver(image).get(), nullptr) != 0) return std::nullopt;
-    return image;
+    return PngFile(path).finish();
 }
 
 std::optional<engine::Size> readPngSize(const std::string& path) {
-    constexpr int sizeOffset = 16;
-    const File file(SDL_RWFromFile(path.c_str(), "rb"));
-    if (!file || !IMG_isPNG(file.get()) || SDL_RWseek(file.get(), sizeOffset, RW_SEEK_SET) < 0) return std::nullopt;
-    const Uint32 width = SDL_ReadBE32(file.get());
-    const Uint32 height = SDL_ReadBE32(file.get());
-    if (width == 0 || height == 0 || width > mostSide || height > mostSide) return std::nullopt;
-    return engine::Size{width, height};
+    return PngFile(path).size();
 }
 
 bool writePng(const Image& image, const std::string& path) {

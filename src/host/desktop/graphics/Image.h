@@ -28,11 +28,16 @@ struct Image {
 
 /// The longest side of a picture, in pixels: what Mesa's software driver takes, and as much as common drivers do. GL
 /// tells its own limit only on the thread that holds its context, and pictures are read on others. A file that claims
-/// more could never be shown, and is not read at all, as its pixels alone might not fit in memory.
+/// more could never be shown, and is not read at all.
 constexpr std::uint32_t mostSide = 16384;
+/// The most pixels that one picture may have: 64 MiB in memory, twice the largest sheet. They are set aside before the
+/// file's data is read, and a few bytes of header may claim a size that no memory holds.
+constexpr std::uint64_t mostPixels = 4096 * 4096;
 
+/// Straight, not premultiplied. None for a file that cannot be read, has a size over `mostSide` or `mostPixels`, or
+/// finds no memory for its pixels. Safe on any thread.
 std::optional<Image> readPng(const std::string& path);
-/// From the file's first bytes alone. None for a size over `mostSide`.
+/// From the file's header, checked as `readPng` checks it: none where that refuses the header or the size.
 std::optional<engine::Size> readPngSize(const std::string& path);
 bool writePng(const Image& image, const std::string& path);
 

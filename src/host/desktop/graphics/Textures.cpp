@@ -41,6 +41,7 @@ void Textures::prepare(engine::TextureId id) {
     // Asked for again, it is as young as any asked for now, so that it gives way last.
     entry.asked = ++asked_;
     if (entry.reading) {
+        // Whether it has waited too long to be drawn, and whether it was asked for in this frame, count from now.
         entry.readFrom = frame_;
     } else if (entry.name == 0 && frame_ != 0) {
         // A screen that never draws, such as a script's, reads nothing ahead.

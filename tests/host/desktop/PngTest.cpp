@@ -1,0 +1,83 @@
+// Picture files as the game finds them: damaged, lying about their size, or too large for memory.
+#include <algorithm>
+
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "drive/TemporaryFolder.h"
+#include "host/desktop/graphics/Decoder.h"
+#include "host/desktop/graphics/Textures.h"
+#include "host/desktop/services/Folders.h"
+#include "support/Pictures.h"
+#include "support/Process.h"
+
+namespace dunmarrow {
+namespace {
+
+using desktop::Image;
+using engine::Size;
+
+TEST(Png, ADamagedSmallPictureIsReadAtOnceAndQuietly) {
+    // As the bake writes the smallest pictures: a colour space's chunk between the header and the pixels, whose
+    // length is bytes 33 to 36.
+    const std::string whole = readFile(desktop::findPackage() + "/artworks/black.png");
+    std::string overlong = whole;
+    overlong[35] = '\xff';
+    const struct {
+        const char* damage;
+        std::string bytes;
+    } damaged[]{{"cut inside the colour space", whole.substr(0, 41)},
+                {"a colour space longer than the file", overlong}};
+
+    for (const auto& [damage, bytes] : damaged) {
+        const drive::TemporaryFolder folder;
+        const std::string path = folder / "black.png", printed = folder / "printed";
+        writeFile(path, bytes);
+        // The size and the check for a clear picture, as a texture is made, the reading for it, and the reader behind
+        // both, which also reads the screenshots.
+        Process reading([&] {
+            const int file = open(printed.c_str(), O_WRONLY | O_CREAT | O_TRUNC, S_IRUSR | S_IWUSR);
+            dup2(file, STDOUT_FILENO);
+            dup2(file, STDERR_FILENO);
+            constexpr rlimit mostPrinted{1 << 20, 1 << 20};
+            setrlimit(RLIMIT_FSIZE, &mostPrinted);
+            desktop::Textures().addFile(path);
+            desktop::readPicture(path);
+            desktop::readPng(path);
+        });
+        EXPECT_EQ(reading.waitAtMost(10), 0) << damage;
+        EXPECT_LE(std::ranges::count(readFile(printed), '\n'), 1) << damage;
+    }
+}
+
+TEST(Png, APicturesSizeIsTakenOnlyAsItsReaderWouldTakeIt) {
+    const drive::TemporaryFolder folder;
+    const std::string path = folder / "picture.png";
+    const auto png = [&](const Image& image) {
+        writePng(image, path);
+        return readFile(path);
+    };
+    const std::string small = png(Image(3, 2, engine::Color::Red));
+    const struct {
+        const char* file;
+        std::string bytes;
+        std::optional<Size> size;
+    } files[]{
+        {"whole", small, Size{3, 2}},
+        {"claiming another size", withClaimedSize(small, 64, 64), Size{64, 64}},
+        {"claiming it with the old size's check sum", withClaimedSize(small, 64, 64, HeaderSum::AsItWas), {}},
+        {"claiming a side that no texture takes", withClaimedSize(small, desktop::mostSide + 1, 1), {}},
+        {"claiming more pixels than the game spends memory on", withClaimedSize(small, 16384, 16384), {}},
+        {"just over that", png(Image(4097, 4096)), {}},
+    };
+
+    for (const auto& [file, bytes, size] : files) {
+        writeFile(path, bytes);
+        EXPECT_EQ(desktop::readPngSize(path), size) << file;
+    }
+}
+
+}  // namespace
+}  // namespace dunmarrow
