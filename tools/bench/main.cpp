@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "bench/Figures.h"
+#include "bench/Signals.h"
 #include "bench/Trials.h"
 
 namespace dunmarrow::bench {
@@ -71,7 +72,7 @@ int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("LANG", "en", 1);
     unsetenv("LANGUAGE");
-    // SIGINT and SIGTERM then end a trial at once. SDL would turn them into a quit event, which a tour never reads.
+    // A trial ends on SIGINT and SIGTERM by itself. SDL would turn them into a quit event, which a tour never reads.
     setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
 
     if (argc == 1) return allPass() ? EXIT_SUCCESS : EXIT_FAILURE;
@@ -80,7 +81,12 @@ int main(int argc, char** argv) {
         if (trial.name != wanted) continue;
         // A trial of a whole run ends with it; its parent only waits, and would leave it playing on alone.
         prctl(PR_SET_PDEATHSIG, SIGTERM);
-        return passes(trial) ? EXIT_SUCCESS : EXIT_FAILURE;
+        noteEndingSignals();
+        try {
+            return passes(trial) ? EXIT_SUCCESS : EXIT_FAILURE;
+        } catch (const EndingSignal& signal) {
+            endAs(signal);
+        }
     }
     printUsage();
     return wanted == "--help" ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -1,10 +1,12 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <sstream>
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include "drive/TemporaryFolder.h"
@@ -12,6 +14,8 @@
 
 namespace dunmarrow {
 namespace {
+
+using testing::IsEmpty;
 
 /// Of all its threads so far.
 double cpuSecondsOf(pid_t process) {
@@ -53,33 +57,69 @@ void waitUntilWellUnderWay(pid_t process) {
     }
 }
 
-TEST(BenchProcess, ASignalEndsTheWholeGameTourAtOnce) {
+/// The bench with a temporary folder of the test's own. The orphans of the test's children become its own.
+class BenchProcess : public testing::Test {
+protected:
+    BenchProcess() {
+        prctl(PR_SET_CHILD_SUBREAPER, 1);
+        std::filesystem::create_directory(temporary_);
+    }
+
+    /// What it prints goes to `printed()`, and what it leaves in its temporary folder shows in `leftovers()`.
+    Process start(const std::vector<std::string>& command) {
+        return Process(command, folder_ / "printed", {"TMPDIR=" + temporary_});
+    }
+    std::string printed() const { return readFile(folder_ / "printed"); }
+    std::vector<std::string> leftovers() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(temporary_)) {
+            names.push_back(entry.path().filename());
+        }
+        return names;
+    }
+
+    const std::string bench = DUNMARROW_PROGRAMS "/dunmarrow-bench";
+
+private:
+    const drive::TemporaryFolder folder_;
+    const std::string temporary_ = folder_ / "temporary";
+};
+
+/// Its first child, once it has one.
+pid_t firstChildOf(pid_t process) {
+    pid_t child = 0;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while ((child = childOf(process)) == 0 && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return child;
+}
+
+TEST_F(BenchProcess, ASignalEndsTheWholeGameTourAtOnce) {
     for (const int signal : {SIGTERM, SIGINT}) {
-        const drive::TemporaryFolder folder;
-        Process bench({DUNMARROW_PROGRAMS "/dunmarrow-bench", "whole-game"}, folder / "printed");
-        waitUntilWellUnderWay(bench.id());
-        bench.signal(signal);
-        EXPECT_EQ(bench.waitAtMost(30), 128 + signal) << strsignal(signal) << '\n' << readFile(folder / "printed");
+        Process trial = start({bench, "whole-game"});
+        waitUntilWellUnderWay(trial.id());
+        trial.signal(signal);
+        EXPECT_EQ(trial.waitAtMost(30), 128 + signal) << strsignal(signal) << '\n' << printed();
+        EXPECT_THAT(leftovers(), IsEmpty()) << strsignal(signal);
     }
 }
 
-TEST(BenchProcess, ATrialOfAWholeRunEndsWithIt) {
-    const drive::TemporaryFolder folder;
-    Process bench({DUNMARROW_PROGRAMS "/dunmarrow-bench"}, folder / "printed");
-    pid_t trial = 0;
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    while ((trial = childOf(bench.id())) == 0 && std::chrono::steady_clock::now() < giveUp) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    ASSERT_NE(trial, 0) << readFile(folder / "printed");
-    waitUntilWellUnderWay(trial);
+TEST_F(BenchProcess, ATrialOfAWholeRunEndsWithIt) {
+    Process run = start({bench});
+    const pid_t trialId = firstChildOf(run.id());
+    ASSERT_NE(trialId, 0) << printed();
+    Process trial(trialId);
+    waitUntilWellUnderWay(trialId);
 
     // Held still, so that a short trial cannot end by itself meanwhile.
-    ASSERT_EQ(kill(trial, SIGSTOP), 0);
-    bench.signal(SIGTERM);
-    EXPECT_EQ(bench.waitAtMost(30), 128 + SIGTERM);
-    EXPECT_TRUE(awaits(trial, SIGTERM)) << readFile(folder / "printed");
-    kill(trial, SIGKILL);
+    ASSERT_EQ(kill(trialId, SIGSTOP), 0);
+    run.signal(SIGTERM);
+    EXPECT_EQ(run.waitAtMost(30), 128 + SIGTERM);
+    EXPECT_TRUE(awaits(trialId, SIGTERM)) << printed();
+    trial.signal(SIGCONT);
+    EXPECT_EQ(trial.waitAtMost(30), 128 + SIGTERM) << printed();
+    EXPECT_THAT(leftovers(), IsEmpty());
 }
 
 }  // namespace
