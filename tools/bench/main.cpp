@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include <spawn.h>
@@ -16,6 +17,9 @@
 
 namespace dunmarrow::bench {
 namespace {
+
+/// The process id of a whole run, for its trials.
+constexpr auto runVariable = "DUNMARROW_BENCH_RUN";
 
 struct Trial {
     const char* name;
@@ -49,10 +53,21 @@ bool passesInOwnProcess(const Trial& trial) {
 }
 
 bool allPass() {
+    setenv(runVariable, std::to_string(getpid()).c_str(), 1);
     const auto passed = std::ranges::count_if(trials, passesInOwnProcess);
     const bool all = passed == std::ssize(trials);
     std::puts(all ? "\nEvery budget is kept." : "\nNot every budget is kept.");
     return all;
+}
+
+/// A trial of a whole run ends with it; its parent only waits, and would leave it playing on alone. A trial that was
+/// started by hand outlives its shell, as any other program does.
+void endWithTheWholeRun() {
+    const char* run = std::getenv(runVariable);
+    if (!run) return;
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    // Had the run ended before the prctl, no signal would come.
+    if (getppid() != std::stoi(run)) std::raise(SIGTERM);
 }
 
 void printUsage() {
@@ -79,8 +94,7 @@ int main(int argc, char** argv) {
     const std::string_view wanted = argv[1];
     for (const Trial& trial : trials) {
         if (trial.name != wanted) continue;
-        // A trial of a whole run ends with it; its parent only waits, and would leave it playing on alone.
-        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        endWithTheWholeRun();
         noteEndingSignals();
         try {
             return passes(trial) ? EXIT_SUCCESS : EXIT_FAILURE;

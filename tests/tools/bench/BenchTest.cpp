@@ -66,8 +66,9 @@ protected:
     }
 
     /// What it prints goes to `printed()`, and what it leaves in its temporary folder shows in `leftovers()`.
-    Process start(const std::vector<std::string>& command) {
-        return Process(command, folder_ / "printed", {"TMPDIR=" + temporary_});
+    Process start(const std::vector<std::string>& command, std::vector<std::string> environment = {}) {
+        environment.push_back("TMPDIR=" + temporary_);
+        return Process(command, folder_ / "printed", environment);
     }
     std::string printed() const { return readFile(folder_ / "printed"); }
     std::vector<std::string> leftovers() const {
@@ -118,6 +119,29 @@ TEST_F(BenchProcess, ATrialOfAWholeRunEndsWithIt) {
     EXPECT_EQ(run.waitAtMost(30), 128 + SIGTERM);
     EXPECT_TRUE(awaits(trialId, SIGTERM)) << printed();
     trial.signal(SIGCONT);
+    EXPECT_EQ(trial.waitAtMost(30), 128 + SIGTERM) << printed();
+    EXPECT_THAT(leftovers(), IsEmpty());
+}
+
+TEST_F(BenchProcess, ATrialOfARunThatHasEndedAlreadyEndsAtOnce) {
+    // As when the run ends before its trial has asked to end with it: the trial's parent is no longer the run.
+    Process trial = start({bench, "whole-game"}, {"DUNMARROW_BENCH_RUN=1"});
+    EXPECT_EQ(trial.waitAtMost(30), 128 + SIGTERM) << printed();
+    EXPECT_THAT(leftovers(), IsEmpty());
+}
+
+TEST_F(BenchProcess, ATrialStartedByHandOutlivesTheShellThatStartedIt) {
+    Process shell = start({"sh", "-c", "\"$0\" whole-game & wait", bench});
+    const pid_t trialId = firstChildOf(shell.id());
+    ASSERT_NE(trialId, 0) << printed();
+    Process trial(trialId);
+    waitUntilWellUnderWay(trialId);
+
+    shell.signal(SIGKILL);
+    shell.wait();
+    // A trial of a whole run would now be ending.
+    EXPECT_EQ(trial.waitAtMost(2), std::nullopt) << printed();
+    trial.signal(SIGTERM);
     EXPECT_EQ(trial.waitAtMost(30), 128 + SIGTERM) << printed();
     EXPECT_THAT(leftovers(), IsEmpty());
 }
