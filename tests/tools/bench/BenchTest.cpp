@@ -1,7 +1,6 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
-#include <filesystem>
 #include <sstream>
 #include <thread>
 
@@ -9,8 +8,7 @@
 #include <sys/prctl.h>
 #include <unistd.h>
 
-#include "drive/TemporaryFolder.h"
-#include "support/Process.h"
+#include "support/ProgramTest.h"
 
 namespace dunmarrow {
 namespace {
@@ -57,33 +55,12 @@ void waitUntilWellUnderWay(pid_t process) {
     }
 }
 
-/// The bench with a temporary folder of the test's own. The orphans of the test's children become its own.
-class BenchProcess : public testing::Test {
+/// The orphans of the test's children become its own.
+class BenchProcess : public ProgramTest {
 protected:
-    BenchProcess() {
-        prctl(PR_SET_CHILD_SUBREAPER, 1);
-        std::filesystem::create_directory(temporary_);
-    }
-
-    /// What it prints goes to `printed()`, and what it leaves in its temporary folder shows in `leftovers()`.
-    Process start(const std::vector<std::string>& command, std::vector<std::string> environment = {}) {
-        environment.push_back("TMPDIR=" + temporary_);
-        return Process(command, folder_ / "printed", environment);
-    }
-    std::string printed() const { return readFile(folder_ / "printed"); }
-    std::vector<std::string> leftovers() const {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(temporary_)) {
-            names.push_back(entry.path().filename());
-        }
-        return names;
-    }
+    BenchProcess() { prctl(PR_SET_CHILD_SUBREAPER, 1); }
 
     const std::string bench = DUNMARROW_PROGRAMS "/dunmarrow-bench";
-
-private:
-    const drive::TemporaryFolder folder_;
-    const std::string temporary_ = folder_ / "temporary";
 };
 
 /// Its first child, once it has one.
