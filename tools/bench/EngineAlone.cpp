@@ -3,9 +3,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/Signals.h"
 #include "bench/Trials.h"
 #include "drive/Session.h"
+#include "drive/Signals.h"
 #include "framework/ui/Ui.h"
 
 namespace dunmarrow::bench {
@@ -15,7 +15,6 @@ namespace {
 class Crowd : public drive::Session {
 public:
     Crowd() : Session({}, std::cout) {
-        onStep(endIfSignalled);
         director().createView({});
         files().addSearchPath("artworks");
         pictures().addSheet("plist_en/Game-3.plist");
@@ -64,7 +63,7 @@ void commitOf400Keys(benchmark::State& state) {
     const drive::Session session({}, std::cout);
     int value = 0;
     for ([[maybe_unused]] auto round : state) {
-        endIfSignalled();
+        drive::endIfSignalled();
         for (int key = 0; key < 400; ++key) {
             store().setString(format("CELL_[%d]", key), format("%016d", ++value));
         }

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "bench/Signals.h"
 #include "host/desktop/services/Mixer.h"
 
 namespace dunmarrow::bench {
@@ -21,7 +20,6 @@ drive::Settings fixedSettings() {
 
 MeasuredSession::MeasuredSession(const std::string& preparation)
     : Session(fixedSettings(), printed_), mixer_(desktop::openMixer()) {
-    onStep(endIfSignalled);
     loadEverySoundEffect();
     follow(preparation);
     launch();

@@ -11,9 +11,9 @@
 
 #include "app/GameApplication.h"
 #include "bench/Figures.h"
-#include "bench/Signals.h"
 #include "bench/Trials.h"
 #include "drive/Command.h"
+#include "drive/Signals.h"
 #include "drive/TemporaryFolder.h"
 #include "engine/Engine.h"
 #include "host/desktop/services/Folders.h"
@@ -45,7 +45,7 @@ void send(SDL_Event event) {
 /// In naps, so that an ending signal cuts it short.
 void doze(std::chrono::milliseconds length) {
     constexpr auto nap = 100ms;
-    for (auto left = length; left > 0ms && !endingSignalCame(); left -= nap) {
+    for (auto left = length; left > 0ms && !drive::endingSignalCame(); left -= nap) {
         std::this_thread::sleep_for(std::min(nap, left));
     }
 }
@@ -74,7 +74,7 @@ double megabytesOf(const fs::path& file) {
 void launchAndMinimise() {
     std::future<double> minimised;
     const auto watchForTitle = [&](float) {
-        if (endingSignalCame()) send({.type = SDL_QUIT});
+        if (drive::endingSignalCame()) send({.type = SDL_QUIT});
         if (minimised.valid() || !titleIsFullyShown()) return;
         atMost(2.9, "s", "launch until the title is fully shown", secondsSinceProcessStarted());
         minimised = std::async(std::launch::async, cpuWhileMinimised);
@@ -86,7 +86,7 @@ void launchAndMinimise() {
         scheduler().schedule(&minimised, "title", 0, watchForTitle);
         return startApplication();
     });
-    endIfSignalled();
+    drive::endIfSignalled();
     if (!minimised.valid()) throw drive::Failure("the title never came");
     // The sound card is still fed with silence, so the figure is never quite nothing.
     atMost(1, "%", "CPU while minimised, of one core", minimised.get());

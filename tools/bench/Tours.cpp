@@ -5,7 +5,6 @@
 
 #include "bench/Figures.h"
 #include "bench/MeasuredSession.h"
-#include "bench/Signals.h"
 #include "bench/Trials.h"
 #include "engine/core/Clock.h"
 
@@ -51,7 +50,6 @@ class Tour : public MeasuredSession {
 public:
     explicit Tour(const std::string& preparation) : MeasuredSession(preparation) {
         onStep([this] {
-            endIfSignalled();
             if (++steps_ % stepsPerMinute == 0) drawnLately_.clear();
             const bool live = director().isChangingScene() || host().screen().textures().isReadingAhead();
             if (live || steps_ % stepsPerGlance == 0) glance();

@@ -12,8 +12,8 @@
 #include <unistd.h>
 
 #include "bench/Figures.h"
-#include "bench/Signals.h"
 #include "bench/Trials.h"
+#include "drive/Signals.h"
 
 namespace dunmarrow::bench {
 namespace {
@@ -82,6 +82,7 @@ void printUsage() {
 
 int main(int argc, char** argv) {
     using namespace dunmarrow::bench;
+    using namespace dunmarrow::drive;
     // The figures are to depend on neither the display, the sound card nor the user's country.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);

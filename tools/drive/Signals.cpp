@@ -1,11 +1,11 @@
-#include "bench/Signals.h"
+#include "drive/Signals.h"
 
 #include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
-namespace dunmarrow::bench {
+namespace dunmarrow::drive {
 namespace {
 
 // Any thread may take the signal. An atomic that needs no lock is safe in a handler.
@@ -27,7 +27,7 @@ void noteEndingSignals() {
         struct sigaction action {};
         action.sa_handler = note;
         sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESTART;
+        // No SA_RESTART, so that a read that waits on a pipe or a terminal for a script's next line is cut short.
         sigaction(number, &action, nullptr);
     }
 }
@@ -47,4 +47,4 @@ void endAs(const EndingSignal& signal) {
     std::_Exit(128 + signal.number);
 }
 
-}  // namespace dunmarrow::bench
+}  // namespace dunmarrow::drive
