@@ -21,6 +21,8 @@ namespace {
 [[noreturn]] void become(const std::vector<std::string>& command, const std::string& output,
                          const std::vector<std::string>& environment) {
     constexpr int notFound = 127;
+    // As from a terminal, even when the tests run in a shell's background, which has them ignore SIGINT.
+    std::signal(SIGINT, SIG_DFL);
     for (const std::string& setting : environment) {
         putenv(const_cast<char*>(setting.c_str()));
     }
