@@ -18,8 +18,14 @@
 namespace dunmarrow {
 namespace {
 
-[[noreturn]] void become(const std::vector<std::string>& command, const std::string& output) {
+[[noreturn]] void become(const std::vector<std::string>& command, const std::string& output,
+                         const std::vector<std::string>& environment) {
     constexpr int notFound = 127;
+    // As from a terminal, even when the tests run in a shell's background, which has them ignore SIGINT.
+    std::signal(SIGINT, SIG_DFL);
+    for (const std::string& setting : environment) {
+        putenv(const_cast<char*>(setting.c_str()));
+    }
     const int file = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
     dup2(file, STDOUT_FILENO);
     dup2(file, STDERR_FILENO);
@@ -56,8 +62,9 @@ Process::Process(const std::function<void()>& body) {
     if (id_ == 0) liveAsChild(body);
 }
 
-Process::Process(const std::vector<std::string>& command, const std::string& output)
-    : Process([&] { become(command, output); }) {}
+Process::Process(const std::vector<std::string>& command, const std::string& output,
+                 const std::vector<std::string>& environment)
+    : Process([&] { become(command, output, environment); }) {}
 
 Process::~Process() {
     signal(SIGKILL);

@@ -14,8 +14,13 @@ class Process {
 public:
     /// A copy of this process that runs `body` and ends with status 0.
     explicit Process(const std::function<void()>& body);
-    /// A program, with all that it prints going to the file `output`.
-    Process(const std::vector<std::string>& command, const std::string& output);
+    /// A program, with all that it prints going to the file `output`. The `environment`'s settings, each as
+    /// NAME=VALUE, are added to this process's.
+    Process(const std::vector<std::string>& command, const std::string& output,
+            const std::vector<std::string>& environment = {});
+    /// A child that this process did not start: an orphan that it took in as a subreaper. It is killed when this goes,
+    /// though not when the test's process dies.
+    explicit Process(pid_t adopted) : id_(adopted) {}
     Process(const Process&) = delete;
     ~Process();
 

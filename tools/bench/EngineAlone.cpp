@@ -5,6 +5,7 @@
 
 #include "bench/Trials.h"
 #include "drive/Session.h"
+#include "drive/Signals.h"
 #include "framework/ui/Ui.h"
 
 namespace dunmarrow::bench {
@@ -62,6 +63,7 @@ void commitOf400Keys(benchmark::State& state) {
     const drive::Session session({}, std::cout);
     int value = 0;
     for ([[maybe_unused]] auto round : state) {
+        drive::endIfSignalled();
         for (int key = 0; key < 400; ++key) {
             store().setString(format("CELL_[%d]", key), format("%016d", ++value));
         }

@@ -13,6 +13,7 @@
 #include "bench/Figures.h"
 #include "bench/Trials.h"
 #include "drive/Command.h"
+#include "drive/Signals.h"
 #include "drive/TemporaryFolder.h"
 #include "engine/Engine.h"
 #include "host/desktop/services/Folders.h"
@@ -41,12 +42,20 @@ void send(SDL_Event event) {
     SDL_PushEvent(&event);
 }
 
+/// In naps, so that an ending signal cuts it short.
+void doze(std::chrono::milliseconds length) {
+    constexpr auto nap = 100ms;
+    for (auto left = length; left > 0ms && !drive::endingSignalCame(); left -= nap) {
+        std::this_thread::sleep_for(std::min(nap, left));
+    }
+}
+
 /// In percent of one core. Closes the window afterwards.
 double cpuWhileMinimised() {
     send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}});
-    std::this_thread::sleep_for(1s);
+    doze(1s);
     const double before = cpuMilliseconds();
-    const double passed = millisecondsOf([] { std::this_thread::sleep_for(3s); });
+    const double passed = millisecondsOf([] { doze(3s); });
     const double used = cpuMilliseconds() - before;
     send({.type = SDL_QUIT});
     return 100 * used / passed;
@@ -65,6 +74,7 @@ double megabytesOf(const fs::path& file) {
 void launchAndMinimise() {
     std::future<double> minimised;
     const auto watchForTitle = [&](float) {
+        if (drive::endingSignalCame()) send({.type = SDL_QUIT});
         if (minimised.valid() || !titleIsFullyShown()) return;
         atMost(2.9, "s", "launch until the title is fully shown", secondsSinceProcessStarted());
         minimised = std::async(std::launch::async, cpuWhileMinimised);
@@ -76,6 +86,7 @@ void launchAndMinimise() {
         scheduler().schedule(&minimised, "title", 0, watchForTitle);
         return startApplication();
     });
+    drive::endIfSignalled();
     if (!minimised.valid()) throw drive::Failure("the title never came");
     // The sound card is still fed with silence, so the figure is never quite nothing.
     atMost(1, "%", "CPU while minimised, of one core", minimised.get());

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include <spawn.h>
@@ -12,9 +13,13 @@
 
 #include "bench/Figures.h"
 #include "bench/Trials.h"
+#include "drive/Signals.h"
 
 namespace dunmarrow::bench {
 namespace {
+
+/// The process id of a whole run, for its trials.
+constexpr auto runVariable = "DUNMARROW_BENCH_RUN";
 
 struct Trial {
     const char* name;
@@ -48,10 +53,21 @@ bool passesInOwnProcess(const Trial& trial) {
 }
 
 bool allPass() {
+    setenv(runVariable, std::to_string(getpid()).c_str(), 1);
     const auto passed = std::ranges::count_if(trials, passesInOwnProcess);
     const bool all = passed == std::ssize(trials);
     std::puts(all ? "\nEvery budget is kept." : "\nNot every budget is kept.");
     return all;
+}
+
+/// A trial of a whole run ends with it; its parent only waits, and would leave it playing on alone. A trial that was
+/// started by hand outlives its shell, as any other program does.
+void endWithTheWholeRun() {
+    const char* run = std::getenv(runVariable);
+    if (!run) return;
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    // Had the run ended before the prctl, no signal would come.
+    if (getppid() != std::stoi(run)) std::raise(SIGTERM);
 }
 
 void printUsage() {
@@ -66,21 +82,26 @@ void printUsage() {
 
 int main(int argc, char** argv) {
     using namespace dunmarrow::bench;
+    using namespace dunmarrow::drive;
     // The figures are to depend on neither the display, the sound card nor the user's country.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("LANG", "en", 1);
     unsetenv("LANGUAGE");
-    // SIGINT and SIGTERM then end a trial at once. SDL would turn them into a quit event, which a tour never reads.
+    // A trial ends on SIGINT and SIGTERM by itself. SDL would turn them into a quit event, which a tour never reads.
     setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
 
     if (argc == 1) return allPass() ? EXIT_SUCCESS : EXIT_FAILURE;
     const std::string_view wanted = argv[1];
     for (const Trial& trial : trials) {
         if (trial.name != wanted) continue;
-        // A trial of a whole run ends with it; its parent only waits, and would leave it playing on alone.
-        prctl(PR_SET_PDEATHSIG, SIGTERM);
-        return passes(trial) ? EXIT_SUCCESS : EXIT_FAILURE;
+        endWithTheWholeRun();
+        noteEndingSignals();
+        try {
+            return passes(trial) ? EXIT_SUCCESS : EXIT_FAILURE;
+        } catch (const EndingSignal& signal) {
+            endAs(signal);
+        }
     }
     printUsage();
     return wanted == "--help" ? EXIT_SUCCESS : EXIT_FAILURE;

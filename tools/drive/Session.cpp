@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "app/GameApplication.h"
+#include "drive/Signals.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 
@@ -14,6 +15,15 @@ namespace {
 
 std::int64_t stepsIn(double seconds) {
     return std::llround(seconds * engine::stepsPerSecond);
+}
+
+/// A signal that came during the last command ends the script before this line, and one that cut short the wait for
+/// this line ends it before a part of the line is taken for all of it.
+bool readLine(std::istream& script, std::string& line) {
+    endIfSignalled();
+    std::getline(script, line);
+    endIfSignalled();
+    return !script.fail();
 }
 
 }  // namespace
@@ -54,7 +64,7 @@ void Session::checkTiming(const Command& command) const {
 
 void Session::runScript(std::istream& script, const std::string& name) {
     std::string line;
-    for (int number = 1; std::getline(script, line); ++number) {
+    for (int number = 1; readLine(script, line); ++number) {
         try {
             run(line);
         } catch (const std::runtime_error& failure) {
@@ -92,6 +102,7 @@ void Session::kill() {
 }
 
 void Session::step() {
+    endIfSignalled();
     host_.countStep();
     if (inBackground_) return;
     engine_.step();

@@ -34,6 +34,7 @@ public:
     /// Ends the process at once, with status 0 and nothing more committed.
     [[noreturn]] void kill();
 
+    /// Throws `EndingSignal` once one has come, in the background too, where a wait takes no step of the game.
     void step();
     /// Called at the end of each step in the foreground, whoever takes it.
     void onStep(std::function<void()> handler) { onStep_ = std::move(handler); }

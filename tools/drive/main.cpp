@@ -4,6 +4,7 @@
 #include <CLI/App.hpp>
 
 #include "drive/Session.h"
+#include "drive/Signals.h"
 
 using namespace dunmarrow;
 
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
         return *status;
     }
 
+    // So that the folder that the session makes for itself goes with it.
+    drive::noteEndingSignals();
     try {
         const bool piped = scriptFile.empty();
         std::ifstream file(scriptFile);
@@ -34,5 +37,7 @@ int main(int argc, char** argv) {
     } catch (const std::runtime_error& failure) {
         std::cerr << "dunmarrow-drive: " << failure.what() << '\n';
         return EXIT_FAILURE;
+    } catch (const drive::EndingSignal& signal) {
+        drive::endAs(signal);
     }
 }

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <random>
 
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <unistd.h>
 
@@ -11,6 +12,53 @@
 #include "support/FullDisk.h"
 #include "support/GameTest.h"
 #include "support/Process.h"
+
+namespace dunmarrow {
+namespace {
+
+/// Another program, which takes the name `taken` just before the store moves a file there.
+struct Meanwhile {
+    static void takeIfDue(const char* name) {
+        if (taken.empty() || taken != name) return;
+        taken.clear();
+        writeFile(name, "appeared meanwhile");
+    }
+
+    static inline std::string taken;
+    /// As on NFS, which knows no RENAME_NOREPLACE.
+    static inline bool refusesNoReplace = false;
+};
+
+template <class Function>
+Function* fromTheCLibrary(Function*, const char* name) {
+    return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
+}
+
+}  // namespace
+}  // namespace dunmarrow
+
+// Whichever of these the store moves files with, `Meanwhile` comes first.
+extern "C" int rename(const char* from, const char* to) noexcept {
+    static const auto next = dunmarrow::fromTheCLibrary(rename, "rename");
+    dunmarrow::Meanwhile::takeIfDue(to);
+    return next(from, to);
+}
+
+extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) noexcept {
+    static const auto next = dunmarrow::fromTheCLibrary(renameat2, "renameat2");
+    if (dunmarrow::Meanwhile::refusesNoReplace && (flags & RENAME_NOREPLACE)) {
+        errno = EINVAL;
+        return -1;
+    }
+    dunmarrow::Meanwhile::takeIfDue(to);
+    return next(fromFolder, from, toFolder, to, flags);
+}
+
+extern "C" int link(const char* from, const char* to) noexcept {
+    static const auto next = dunmarrow::fromTheCLibrary(link, "link");
+    dunmarrow::Meanwhile::takeIfDue(to);
+    return next(from, to);
+}
 
 namespace dunmarrow {
 namespace {
@@ -188,6 +236,36 @@ TEST_F(SavedGame, ASetAsideFileAndItsCompanionsTakeNamesThatAreAllFree) {
         EXPECT_EQ(readFile(folder / "store.db.unreadable-2-wal"), "its log");
         EXPECT_EQ(readFile(folder / "store.db.unreadable-2-shm"), "its index");
         EXPECT_FALSE(std::filesystem::exists(folder / "store.db-shm"));
+    }
+}
+
+TEST_F(SavedGame, ANameTakenWhileAFileIsSetAsideIsLeftAloneAndTheNextFreeOneIsTaken) {
+    const struct {
+        const char* taken;
+        bool refusesNoReplace;
+    } cases[]{{"store.db.unreadable-1", false}, {"store.db.unreadable-1-shm", false}, {"store.db.unreadable-1", true}};
+
+    for (const auto& [taken, refusesNoReplace] : cases) {
+        SCOPED_TRACE(testing::Message() << taken << (refusesNoReplace ? " without RENAME_NOREPLACE" : ""));
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directory(folder.path());
+        writeFile(folder / "store.db", "These are not the bytes of a database.");
+        writeFile(folder / "store.db-wal", "its log");
+        writeFile(folder / "store.db-shm", "its index");
+        Meanwhile::taken = folder / taken;
+        Meanwhile::refusesNoReplace = refusesNoReplace;
+        start().wait(1);
+        session.reset();
+        Meanwhile::refusesNoReplace = false;
+
+        EXPECT_EQ(readFile(folder / taken), "appeared meanwhile");
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            const std::string name = std::string("store.db.unreadable-1") + suffix;
+            EXPECT_EQ(std::filesystem::exists(folder / name), name == taken) << name;
+        }
+        EXPECT_EQ(readFile(folder / "store.db.unreadable-2"), "These are not the bytes of a database.");
+        EXPECT_EQ(readFile(folder / "store.db.unreadable-2-wal"), "its log");
+        EXPECT_EQ(readFile(folder / "store.db.unreadable-2-shm"), "its index");
     }
 }
 

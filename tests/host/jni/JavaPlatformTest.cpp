@@ -22,7 +22,9 @@ protected:
     Java() {
         testing::internal::CaptureStdout();
         std::string check = "-Xcheck:jni", path = "-Djava.class.path=" DUNMARROW_JAVA_LOADER_CLASSES;
-        JavaVMOption options[] = {{check.data()}, {path.data()}};
+        // Its figures would go to a file in /tmp, whatever TMPDIR says, and outlast the test.
+        std::string noFigures = "-XX:-UsePerfData";
+        JavaVMOption options[] = {{check.data()}, {path.data()}, {noFigures.data()}};
         JavaVMInitArgs arguments{JNI_VERSION_1_8, std::size(options), options};
         JavaVM* machine = nullptr;
         if (JNI_CreateJavaVM(&machine, reinterpret_cast<void**>(&env_), &arguments) != JNI_OK) env_ = nullptr;

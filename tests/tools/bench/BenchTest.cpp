@@ -5,13 +5,15 @@
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
-#include "drive/TemporaryFolder.h"
-#include "support/Process.h"
+#include "support/ProgramTest.h"
 
 namespace dunmarrow {
 namespace {
+
+using testing::IsEmpty;
 
 /// Of all its threads so far.
 double cpuSecondsOf(pid_t process) {
@@ -53,33 +55,72 @@ void waitUntilWellUnderWay(pid_t process) {
     }
 }
 
-TEST(BenchProcess, ASignalEndsTheWholeGameTourAtOnce) {
+/// The orphans of the test's children become its own.
+class BenchProcess : public ProgramTest {
+protected:
+    BenchProcess() { prctl(PR_SET_CHILD_SUBREAPER, 1); }
+
+    const std::string bench = DUNMARROW_PROGRAMS "/dunmarrow-bench";
+};
+
+/// Its first child, once it has one.
+pid_t firstChildOf(pid_t process) {
+    pid_t child = 0;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while ((child = childOf(process)) == 0 && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return child;
+}
+
+TEST_F(BenchProcess, ASignalEndsTheWholeGameTourAtOnce) {
     for (const int signal : {SIGTERM, SIGINT}) {
-        const drive::TemporaryFolder folder;
-        Process bench({DUNMARROW_PROGRAMS "/dunmarrow-bench", "whole-game"}, folder / "printed");
-        waitUntilWellUnderWay(bench.id());
-        bench.signal(signal);
-        EXPECT_EQ(bench.waitAtMost(30), 128 + signal) << strsignal(signal) << '\n' << readFile(folder / "printed");
+        Process trial = start({bench, "whole-game"});
+        waitUntilWellUnderWay(trial.id());
+        trial.signal(signal);
+        EXPECT_EQ(trial.waitAtMost(30), 128 + signal) << strsignal(signal) << '\n' << printed();
+        EXPECT_THAT(leftovers(), IsEmpty()) << strsignal(signal);
     }
 }
 
-TEST(BenchProcess, ATrialOfAWholeRunEndsWithIt) {
-    const drive::TemporaryFolder folder;
-    Process bench({DUNMARROW_PROGRAMS "/dunmarrow-bench"}, folder / "printed");
-    pid_t trial = 0;
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    while ((trial = childOf(bench.id())) == 0 && std::chrono::steady_clock::now() < giveUp) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    ASSERT_NE(trial, 0) << readFile(folder / "printed");
-    waitUntilWellUnderWay(trial);
+TEST_F(BenchProcess, ATrialOfAWholeRunEndsWithIt) {
+    Process run = start({bench});
+    const pid_t trialId = firstChildOf(run.id());
+    ASSERT_NE(trialId, 0) << printed();
+    Process trial(trialId);
+    waitUntilWellUnderWay(trialId);
 
     // Held still, so that a short trial cannot end by itself meanwhile.
-    ASSERT_EQ(kill(trial, SIGSTOP), 0);
-    bench.signal(SIGTERM);
-    EXPECT_EQ(bench.waitAtMost(30), 128 + SIGTERM);
-    EXPECT_TRUE(awaits(trial, SIGTERM)) << readFile(folder / "printed");
-    kill(trial, SIGKILL);
+    ASSERT_EQ(kill(trialId, SIGSTOP), 0);
+    run.signal(SIGTERM);
+    EXPECT_EQ(run.waitAtMost(30), 128 + SIGTERM);
+    EXPECT_TRUE(awaits(trialId, SIGTERM)) << printed();
+    trial.signal(SIGCONT);
+    EXPECT_EQ(trial.waitAtMost(30), 128 + SIGTERM) << printed();
+    EXPECT_THAT(leftovers(), IsEmpty());
+}
+
+TEST_F(BenchProcess, ATrialOfARunThatHasEndedAlreadyEndsAtOnce) {
+    // As when the run ends before its trial has asked to end with it: the trial's parent is no longer the run.
+    Process trial = start({bench, "whole-game"}, {"DUNMARROW_BENCH_RUN=1"});
+    EXPECT_EQ(trial.waitAtMost(30), 128 + SIGTERM) << printed();
+    EXPECT_THAT(leftovers(), IsEmpty());
+}
+
+TEST_F(BenchProcess, ATrialStartedByHandOutlivesTheShellThatStartedIt) {
+    Process shell = start({"sh", "-c", "\"$0\" whole-game & wait", bench});
+    const pid_t trialId = firstChildOf(shell.id());
+    ASSERT_NE(trialId, 0) << printed();
+    Process trial(trialId);
+    waitUntilWellUnderWay(trialId);
+
+    shell.signal(SIGKILL);
+    shell.wait();
+    // A trial of a whole run would now be ending.
+    EXPECT_EQ(trial.waitAtMost(2), std::nullopt) << printed();
+    trial.signal(SIGTERM);
+    EXPECT_EQ(trial.waitAtMost(30), 128 + SIGTERM) << printed();
+    EXPECT_THAT(leftovers(), IsEmpty());
 }
 
 }  // namespace

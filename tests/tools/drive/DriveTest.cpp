@@ -1,4 +1,10 @@
+#include <csignal>
+#include <cstring>
+
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/core/Clock.h"
 #include "engine/services/Device.h"
@@ -6,13 +12,17 @@
 #include "framework/ui/Ui.h"
 #include "game/state/GameManager.h"
 #include "support/Device.h"
+#include "support/Eventually.h"
 #include "support/Process.h"
+#include "support/ProgramTest.h"
 
 namespace dunmarrow {
 namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
 
 class Driver : public SceneTest {
 protected:
@@ -140,6 +150,63 @@ TEST(DriverProcess, EndsWithStatusOneOnAFailureAndZeroOnAKill) {
                 HasSubstr("A=\ndunmarrow-drive: " + folder / "a.drive:2: wait 1: launch the game first"));
     EXPECT_EQ(runToEnd({DUNMARROW_PROGRAMS "/dunmarrow-drive", folder.path()}).status, 1);
 }
+
+/// Whether it sleeps, as the driver does only while it waits to read.
+bool sleeps(pid_t process) {
+    const std::string fields = readFile("/proc/" + std::to_string(process) + "/stat");
+    // The state follows the program's name, which is in brackets.
+    const auto nameEnd = fields.rfind(") ");
+    return nameEnd != std::string::npos && fields.at(nameEnd + 2) == 'S';
+}
+
+struct Waiting {
+    const char* name;
+    int signal;
+    std::string script;
+    /// Otherwise from a file. The pipe stays open, so that the driver waits for more.
+    bool fromPipe = false;
+};
+
+void PrintTo(const Waiting& waiting, std::ostream* out) {
+    *out << waiting.name;
+}
+
+class SignalledDriver : public ProgramTest, public testing::WithParamInterface<Waiting> {};
+
+TEST_P(SignalledDriver, EndsAsTheSignalWouldAndTakesItsFolderAlong) {
+    const auto& [name, signal, script, fromPipe] = GetParam();
+    const std::string driver = DUNMARROW_PROGRAMS "/dunmarrow-drive";
+    const std::string source = folder() / "script";
+    int pipe = -1;
+    if (fromPipe) {
+        mkfifo(source.c_str(), S_IRUSR | S_IWUSR);
+        // Read and write, so that it opens at once.
+        pipe = open(source.c_str(), O_RDWR | O_CLOEXEC);
+        ASSERT_EQ(write(pipe, script.data(), script.size()), std::ssize(script)) << std::strerror(errno);
+    } else {
+        writeFile(source, script);
+    }
+    Process run = start(fromPipe ? std::vector<std::string>{"sh", "-c", "exec \"$0\" <\"$1\"", driver, source}
+                                 : std::vector<std::string>{driver, source});
+    // What the script prints comes once the game has launched, in the folder that the driver made.
+    ASSERT_TRUE(eventually([&] { return !printed().empty(); }));
+    ASSERT_THAT(leftovers(), SizeIs(1)) << printed();
+    if (fromPipe) {
+        ASSERT_TRUE(eventually([&] { return sleeps(run.id()); }));
+    }
+    run.signal(signal);
+    EXPECT_EQ(run.waitAtMost(10), 128 + signal) << printed();
+    EXPECT_THAT(leftovers(), IsEmpty());
+    close(pipe);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , SignalledDriver,
+    testing::Values(Waiting{"in a long play", SIGTERM, "profile champion\nlaunch\nscene\nplay 81\n"},
+                    Waiting{"in a long play on SIGINT", SIGINT, "profile champion\nlaunch\nscene\nplay 81\n"},
+                    // There no step of the game is taken.
+                    Waiting{"in the background", SIGTERM, "launch\nscene\nbackground\nwait 1000000000\n"},
+                    Waiting{"for the next line", SIGTERM, "launch\nscene\n", true}));
 
 }  // namespace
 }  // namespace dunmarrow

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <system_error>
+#include <vector>
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -53,6 +56,30 @@ void refuseForbidden(const std::string& path) {
             throw Fatal("cannot open " + file + ": " + std::strerror(errno));
         }
     }
+}
+
+/// 0 once moved, or the error: EEXIST when `to` is taken, as it may have been since it was found free.
+int moveUnlessTaken(const std::string& from, const std::string& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    // NFS knows no such rename, but a link is never made over another file either.
+    if (errno == EINVAL && link(from.c_str(), to.c_str()) == 0 && unlink(from.c_str()) == 0) return 0;
+    return errno;
+}
+
+/// Moves the files of `path` with these suffixes to `refuge`, or, when one of the new names is taken, none of them.
+/// Throws `std::system_error` when a file cannot be moved.
+bool moveTogether(const std::string& path, const std::vector<const char*>& suffixes, const std::string& refuge) {
+    const auto fail = [](int error) { throw std::system_error(error, std::generic_category()); };
+    for (std::size_t moved = 0; moved < suffixes.size(); ++moved) {
+        const int error = moveUnlessTaken(path + suffixes[moved], refuge + suffixes[moved]);
+        if (error == 0) continue;
+        if (error != EEXIST) fail(error);
+        while (moved-- > 0) {
+            if (const int back = moveUnlessTaken(refuge + suffixes[moved], path + suffixes[moved])) fail(back);
+        }
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -188,16 +215,20 @@ void SqliteStore::setAside(const std::string& why) {
         return !isThere(name) &&
                std::ranges::none_of(companionSuffixes, [&](const char* suffix) { return isThere(name + suffix); });
     };
-    std::string refuge;
-    for (int number = 1; refuge.empty() || !isFree(refuge); ++number) {
-        refuge = path_ + ".unreadable-" + std::to_string(number);
-    }
-    std::error_code error;
+    std::vector<const char*> suffixes;
     for (const char* suffix : companionSuffixes) {
-        if (!error && isThere(path_ + suffix)) fs::rename(path_ + suffix, refuge + suffix, error);
+        if (isThere(path_ + suffix)) suffixes.push_back(suffix);
     }
-    if (!error) fs::rename(path_, refuge, error);
-    if (error) throw Fatal("cannot read " + path_ + ", nor set it aside: " + error.message());
+    suffixes.push_back("");
+    std::string refuge;
+    try {
+        for (int number = 1; refuge.empty(); ++number) {
+            const std::string name = path_ + ".unreadable-" + std::to_string(number);
+            if (isFree(name) && moveTogether(path_, suffixes, name)) refuge = name;
+        }
+    } catch (const std::system_error& error) {
+        throw Fatal("cannot read " + path_ + ", nor set it aside: " + error.code().message());
+    }
     troubles_.push_back(
         {StoreTrouble::SetAside, "the saved game could not be read (" + why + ") and is kept as " + refuge});
 }
