@@ -320,8 +320,8 @@ private:
     void moveLineUp(int first, int cell, float wait);
     void releaseWaitingFellows();
 
-    Sprite* addEffectSprite(Vec2 position, int z);
-    Sprite* addGroundEffect(GameConstant::BuffType kind, const Block& block);
+    Sprite* addEffectSprite(Vec2 position, int z, float scale = 1);
+    Sprite* addGroundEffect(GameConstant::BuffType kind, const Block& block, float scale = 1);
     Sprite* addOverheadEffect(const Block& block, int z);
     float showItemEffect(ITEM_BUFF effect, const Block& block);
     void showKey(const Block& block);

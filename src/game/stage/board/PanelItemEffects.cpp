@@ -91,8 +91,7 @@ void Panel::showKey(const Block& block) {
 }
 
 float Panel::showBigTrap(ITEM_BUFF effect, const Block& block) {
-    Sprite* blast = addGroundEffect(effect.kind, block);
-    blast->setScale(1.5f);
+    Sprite* blast = addGroundEffect(effect.kind, block, 1.5f);
     if (!effect.takesEffect) {
         game_->playItemSfx("trap_escape");
         flash(blast, animations_->getAnimate_trapBig());
@@ -151,21 +150,27 @@ float Panel::playContinueHeartAnimate(int hearts) {
 
 // ---- Effect sprites, which stay hidden until they play
 
-Sprite* Panel::addEffectSprite(Vec2 position, int z) {
+Sprite* Panel::addEffectSprite(Vec2 position, int z, float scale) {
     Sprite* sprite = placeSprite("effect/item/get_coin_00.png", boardLayer_, Anchor::MiddleBottom, position, z);
+    sprite->setScale(scale);
     sprite->setVisible(false);
+    // The frame's top edge stands in front of the figures of the top row. An effect among the figures that reaches up
+    // to it plays in front of it, and so of them too; lower down, it stays behind a figure that is hurt, falls or
+    // raises its shield. No effect's picture is taller than this first one.
+    if (z == depth::effect && frameTop_ && sprite->getBoundingBox().top() > frameTop_->getPositionY()) {
+        sprite->setLocalZOrder(depth::effectOverFrame);
+    }
     return sprite;
 }
 
-Sprite* Panel::addGroundEffect(BuffType kind, const Block& block) {
+Sprite* Panel::addGroundEffect(BuffType kind, const Block& block, float scale) {
     const Node* hindmost = std::ranges::min(characters_, {}, &Node::getLocalZOrder);
     const int z = checkItemUnderHero(kind) ? hindmost->getLocalZOrder() - 1 : depth::effect;
-    return addEffectSprite(block.getBlockPos() + Block::itemOffset, z);
+    return addEffectSprite(block.getBlockPos() + Block::itemOffset, z, scale);
 }
 
 Sprite* Panel::addOverheadEffect(const Block& block, int z) {
-    Sprite* sprite = addEffectSprite(block.getBlockPos() + Vec2{0, block.getHeight()}, z);
-    sprite->setScale(overheadScale);
+    Sprite* sprite = addEffectSprite(block.getBlockPos() + Vec2{0, block.getHeight()}, z, overheadScale);
 
     // Over the top rows of a tall board it would play behind the header.
     const float ceiling = convertToNodeSpace({0, StageLayout::headerLine()}).y;

@@ -75,7 +75,7 @@ private:
 
     FigurePicture* image_ = nullptr;
     Sprite* equipEffect_ = nullptr;
-    Sprite* missMark_ = nullptr;
+    Weak<Sprite> missMark_;  ///< On the board, and gone by itself.
 };
 
 }  // namespace dunmarrow

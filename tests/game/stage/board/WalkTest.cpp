@@ -1,3 +1,4 @@
+#include <optional>
 #include <set>
 
 #include "game/stage/StageTest.h"
@@ -46,6 +47,24 @@ int changedPixels(const desktop::Image& one, const desktop::Image& other, float 
         }
     }
     return changed;
+}
+
+/// The shown sprites that show any of these frames.
+std::vector<Sprite*> shownSprites(const std::vector<std::string>& frames) {
+    std::vector<Sprite*> sprites;
+    for (const std::string& frame : frames) {
+        std::ranges::copy(drive::shownSprites(frame), std::back_inserter(sprites));
+    }
+    return sprites;
+}
+
+/// The frames of an animation, from its first.
+std::vector<std::string> framesOf(const char* pattern, int count) {
+    std::vector<std::string> frames;
+    for (int frame = 0; frame < count; ++frame) {
+        frames.push_back(format(pattern, frame));
+    }
+    return frames;
 }
 
 /// Until the walk is over and the monster has counted down, but before the party gathers.
@@ -188,6 +207,82 @@ TEST_F(Walk, NothingOfAFigureShowsAboveTheFrameOnBoardsOfEveryHeight) {
             EXPECT_EQ(changedPixels(with, without, rowTop, 1e4f), 0) << rows << " rows, leaping " << leaping;
         }
     }
+}
+
+TEST_F(Walk, WhatPlaysOverTheTopRowShowsInFrontOfTheFrameOnShortAndTallBoards) {
+    // The frame's timber rises this far above the top row, and hides whatever stands behind it.
+    constexpr float timberHeight = 24;
+    // Every trap misses.
+    game().setGachaCount(GACHA_TRAP_AVOID_BONUS, 100);
+    for (const int stage : {2, 28}) {
+        enter(stage);
+        const int rows = static_cast<int>(board().getPanelSize().height / Grid::cellSize);
+        const int topLeft = (rows - 1) * Grid::columns;
+        struct Effect {
+            const char* name;
+            BuffType item;
+            std::vector<std::string> frames;
+            int timesSeen = 0;
+            int mostOnTheTimber = 0;
+        };
+        std::vector<Effect> effects{
+            {"a trap's miss", BUFF_TYPE_TRAP_SMALL, {"effect/item/trap_miss.png"}},
+            {"a heart", BUFF_TYPE_HEART, framesOf("effect/item/get_hp_%02d.png", 5)},
+            {"a big trap", BUFF_TYPE_TRAP_BIG, framesOf("effect/item/item_12_%02d.png", 4)},
+        };
+        std::vector<CurrentBlockData> items;
+        std::string route = "route " + std::to_string(topLeft);
+        for (int step = 1; const Effect& effect : effects) {
+            items.push_back(itemRecord(topLeft + step, effect.item));
+            route += " " + std::to_string(topLeft + step++);
+        }
+        // The monster stands in the bottom row, out of the way.
+        layOut(topLeft, {4}, items);
+        const float rowTop = rules().getPanelBlock(topLeft)->getWorldBox().top();
+        drive(route);
+
+        // Each one is looked at as it plays, with and without it, on the timber. The miss keeps over the hero's head.
+        std::optional<Vec2> overHead;
+        for (int tick = 0; tick < 60; ++tick) {
+            for (const Sprite* mark : drive::shownSprites("effect/item/trap_miss.png")) {
+                const Vec2 over = mark->convertToWorldSpace({}) - rules().getMyHero()->convertToWorldSpace({});
+                if (!overHead) overHead = over;
+                EXPECT_LT(over.distance(*overHead), 0.1f) << rows << " rows";
+            }
+            const desktop::Image with = session.picture();
+            for (Effect& effect : effects) {
+                const std::vector<Sprite*> playing = shownSprites(effect.frames);
+                effect.timesSeen += !playing.empty();
+                for (Sprite* sprite : playing) {
+                    sprite->setVisible(false);
+                }
+                const int shown = changedPixels(with, session.picture(), rowTop, rowTop + timberHeight);
+                effect.mostOnTheTimber = std::max(effect.mostOnTheTimber, shown);
+                for (Sprite* sprite : playing) {
+                    sprite->setVisible(true);
+                }
+            }
+            drive("wait 0.05");
+        }
+        for (const Effect& effect : effects) {
+            EXPECT_GT(effect.timesSeen, 0) << effect.name << ", " << rows << " rows";
+            EXPECT_GT(effect.mostOnTheTimber, 50) << effect.name << ", " << rows << " rows";
+        }
+    }
+}
+
+TEST_F(Walk, LowerDownAHeroWhoRaisesHisShieldLeapsInFrontOfTheBlast) {
+    game().addEquip(SHIELD_BOOK);
+    enter(2);
+    layOut(0, {33}, {itemRecord(1, BUFF_TYPE_TRAP_BIG)});
+    drive("route 0 1");
+    const std::vector<std::string> blast = framesOf("effect/item/item_12_%02d.png", 4);
+    session.waitUntil([&] { return !shownSprites(blast).empty(); }, "the blast");
+    std::vector<const Node*> drawn;
+    board().forEachInDrawOrder([&](Node& node) { drawn.push_back(&node); });
+    const auto place = [&](const Node* node) { return std::ranges::find(drawn, node) - drawn.begin(); };
+    EXPECT_LT(place(shownSprites(blast).at(0)), place(rules().getMyHero()));
+    EXPECT_EQ(game().getHeart(), 3);
 }
 
 TEST_F(Walk, ASnareEndsTheWalk) {
