@@ -1,7 +1,9 @@
 /// Which pictures the player can see, and the damaged picture files that the game must stand.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "support/GameTest.h"
@@ -11,6 +13,30 @@ namespace dunmarrow {
 /// The visible sprites that show the frame of this name, less its ".png".
 inline int countShown(const std::string& picture) {
     return static_cast<int>(drive::shownSprites(picture + ".png").size());
+}
+
+/// The pixels of an area of the screen, in design units, that differ by more than a shade from one picture of it to
+/// the other. What lies beyond the screen counts for nothing.
+inline int changedPixels(const desktop::Image& one, const desktop::Image& other, const engine::Rect& area) {
+    const int left = std::max(0, static_cast<int>(area.left()));
+    const int right = std::min(one.width, static_cast<int>(area.right()));
+    const int bottom = std::max(0, static_cast<int>(area.bottom()));
+    const int top = std::min(one.height, static_cast<int>(area.top()));
+    int changed = 0;
+    for (int y = bottom; y < top; ++y) {
+        for (int x = left; x < right; ++x) {
+            // The pictures' rows run from the top.
+            const engine::Color a = one.at(x, one.height - 1 - y);
+            const engine::Color b = other.at(x, one.height - 1 - y);
+            changed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60;
+        }
+    }
+    return changed;
+}
+
+/// The same between two heights of the screen, across its width.
+inline int changedPixels(const desktop::Image& one, const desktop::Image& other, float bottom, float top) {
+    return changedPixels(one, other, engine::Rect{{0, bottom}, {static_cast<float>(one.width), top - bottom}});
 }
 
 /// Whether a header given another size has its check sum made right for it, so that a reader believes the size, or

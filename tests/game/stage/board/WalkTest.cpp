@@ -5,6 +5,7 @@
 #include "game/stage/board/BoardDepth.h"
 #include "game/stage/board/LoadingPanel.h"
 #include "game/stage/board/PanelAnimationManager.h"
+#include "support/Pictures.h"
 
 namespace dunmarrow {
 namespace {
@@ -34,19 +35,6 @@ int takeTopRow() {
     const int monsterRows = footprintSize(monster().getMonsterSizeType()).rows;
     layOut((rows - 1) * Grid::columns, {(rows - monsterRows) * Grid::columns + 1});
     return rows;
-}
-
-/// The pixels between two heights of the screen that differ by more than a shade from one picture to the other.
-int changedPixels(const desktop::Image& one, const desktop::Image& other, float bottom, float top) {
-    int changed = 0;
-    for (int y = std::max(0, static_cast<int>(bottom)); y < std::min(one.height, static_cast<int>(top)); ++y) {
-        for (int x = 0; x < one.width; ++x) {
-            const Color a = one.at(x, one.height - 1 - y);
-            const Color b = other.at(x, one.height - 1 - y);
-            changed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60;
-        }
-    }
-    return changed;
 }
 
 /// The shown sprites that show any of these frames.
