@@ -4,8 +4,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <string>
+#include <vector>
 
+#include "engine/core/Text.h"
 #include "support/GameTest.h"
 
 namespace dunmarrow {
@@ -15,9 +18,28 @@ inline int countShown(const std::string& picture) {
     return static_cast<int>(drive::shownSprites(picture + ".png").size());
 }
 
+/// The visible sprites that show any of these frames.
+inline std::vector<engine::Sprite*> shownSprites(const std::vector<std::string>& frames) {
+    std::vector<engine::Sprite*> sprites;
+    for (const std::string& frame : frames) {
+        std::ranges::copy(drive::shownSprites(frame), std::back_inserter(sprites));
+    }
+    return sprites;
+}
+
+/// The frames of an animation, from this one.
+inline std::vector<std::string> framesOf(const char* pattern, int count, int first = 0) {
+    std::vector<std::string> frames;
+    for (int frame = first; frame < first + count; ++frame) {
+        frames.push_back(engine::format(pattern, frame));
+    }
+    return frames;
+}
+
 /// The pixels of an area of the screen, in design units, that differ by more than a shade from one picture of it to
-/// the other. What lies beyond the screen counts for nothing.
-inline int changedPixels(const desktop::Image& one, const desktop::Image& other, const engine::Rect& area) {
+/// the other: by more than this sum of their channels. What lies beyond the screen counts for nothing.
+inline int changedPixels(const desktop::Image& one, const desktop::Image& other, const engine::Rect& area,
+                         int shade = 60) {
     const int left = std::max(0, static_cast<int>(area.left()));
     const int right = std::min(one.width, static_cast<int>(area.right()));
     const int bottom = std::max(0, static_cast<int>(area.bottom()));
@@ -28,7 +50,7 @@ inline int changedPixels(const desktop::Image& one, const desktop::Image& other,
             // The pictures' rows run from the top.
             const engine::Color a = one.at(x, one.height - 1 - y);
             const engine::Color b = other.at(x, one.height - 1 - y);
-            changed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60;
+            changed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > shade;
         }
     }
     return changed;

@@ -37,24 +37,6 @@ int takeTopRow() {
     return rows;
 }
 
-/// The shown sprites that show any of these frames.
-std::vector<Sprite*> shownSprites(const std::vector<std::string>& frames) {
-    std::vector<Sprite*> sprites;
-    for (const std::string& frame : frames) {
-        std::ranges::copy(drive::shownSprites(frame), std::back_inserter(sprites));
-    }
-    return sprites;
-}
-
-/// The frames of an animation, from its first.
-std::vector<std::string> framesOf(const char* pattern, int count) {
-    std::vector<std::string> frames;
-    for (int frame = 0; frame < count; ++frame) {
-        frames.push_back(format(pattern, frame));
-    }
-    return frames;
-}
-
 /// Until the walk is over and the monster has counted down, but before the party gathers.
 void untilMonsterStirs(TestSession& session) {
     session.waitUntil([] { return monster().getAttkCD() < 2; }, "the monster's turn");
