@@ -1,4 +1,4 @@
-#include <fstream>
+#include <cstdio>
 #include <iostream>
 
 #include <CLI/App.hpp>
@@ -30,9 +30,16 @@ int main(int argc, char** argv) {
     drive::noteEndingSignals();
     try {
         const bool piped = scriptFile.empty();
-        std::ifstream file(scriptFile);
-        if (!piped && !file) throw drive::Failure("cannot read " + scriptFile);
-        drive::Session(settings, std::cout).runScript(piped ? std::cin : file, piped ? "stdin" : scriptFile);
+        // A file stream reads again where a signal cut its read short, so that a named pipe would keep it waiting for
+        // the next line: the file is read as standard input.
+        if (!piped && !std::freopen(scriptFile.c_str(), "r", stdin)) {
+            drive::endIfSignalled();
+            throw drive::Failure("cannot read " + scriptFile);
+        }
+        const std::string name = piped ? "stdin" : scriptFile;
+        drive::Session(settings, std::cout).runScript(std::cin, name);
+        // Standard input takes a read that failed, such as a folder's, for the end of the script.
+        if (std::ferror(stdin)) throw drive::Failure("cannot read " + name);
         return EXIT_SUCCESS;
     } catch (const std::runtime_error& failure) {
         std::cerr << "dunmarrow-drive: " << failure.what() << '\n';
