@@ -52,6 +52,39 @@ TEST(Png, ADamagedSmallPictureIsReadAtOnceAndQuietly) {
     }
 }
 
+TEST(Png, APictureWhosePixelsFailAfterItsHeaderIsMissingWhereverTheyAreRead) {
+    const drive::TemporaryFolder folder;
+    const std::string path = folder / "picture.png";
+    writePng(Image(1, 1), path);
+    const std::string clear = readFile(path);
+    const std::string sheetPath = desktop::findPackage() + "/artworks/plist/Game-0.png";
+    const std::string sheet = readFile(sheetPath), halfSheet = sheet.substr(0, sheet.size() / 2);
+    const auto sheetSize = desktop::readPngSize(sheetPath);
+    // Whether each picture is read as it is added, as the driver does.
+    const struct {
+        const char* file;
+        std::string bytes;
+        bool checked;
+        std::optional<Size> size;
+    } files[]{
+        {"a clear pixel", clear, false, Size{1, 1}},
+        // As a touch blocker is, so that the size that it claims would stretch it over others.
+        {"a clear pixel claiming 8 x 8", withClaimedSize(clear, 8, 8), false, {}},
+        // The game reads that on another thread when it first shows it, and shows it clear.
+        {"a sheet cut in half", halfSheet, false, sheetSize},
+        {"a sheet cut in half, checked", halfSheet, true, {}},
+        {"a whole sheet, checked", sheet, true, sheetSize},
+    };
+
+    for (const auto& [file, bytes, checked, size] : files) {
+        writeFile(path, bytes);
+        desktop::Textures textures;
+        if (checked) textures.checkPixelsAsAdded();
+        const auto added = textures.addFile(path);
+        EXPECT_EQ(added ? std::optional(added->size) : std::nullopt, size) << file;
+    }
+}
+
 TEST(Png, APicturesSizeIsTakenOnlyAsItsReaderWouldTakeIt) {
     const drive::TemporaryFolder folder;
     const std::string path = folder / "picture.png";
