@@ -12,6 +12,9 @@ int main(int argc, char** argv) {
     constexpr std::int64_t endOfYear9999 = 253'402'300'799;
     drive::Settings settings;
     settings.ownsProcess = true;
+    // A script is told of every picture whose pixels are damaged. That costs each launch the time to read them all,
+    // which the tests and the bench do not spend.
+    settings.checksPixels = true;
     std::string scriptFile;
     const auto addOptions = [&](CLI::App& parser) {
         parser.add_option("--seed", settings.seed, "The seed of all chance (1)")->type_name("N");
