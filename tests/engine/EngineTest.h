@@ -20,6 +20,10 @@ inline std::ostream& operator<<(std::ostream& out, Vec2 point) {
     return out << '(' << point.x << ", " << point.y << ')';
 }
 
+inline std::ostream& operator<<(std::ostream& out, Size size) {
+    return out << size.width << 'x' << size.height;
+}
+
 struct PaperHost final : System, Graphics, Fonts, AudioDevice, StoreFile, HttpTransport {
     PaperHost() {
         std::string pattern = testing::TempDir() + "dunmarrow-XXXXXX";

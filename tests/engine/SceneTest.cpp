@@ -109,6 +109,22 @@ TEST_F(Scenes, APictureLaidOnItselfIsDrawnAtMostAFewLayersDeep) {
     EXPECT_EQ(quadsDrawn(), 2 * most + 2);
 }
 
+TEST_F(Scenes, UnderACeilingAPictureIsDrawnLowerWithItsTopOnItUnlessItIsLifted) {
+    Node* board = add(make<Node>(), {0, 10});
+    board->setCeiling(60);
+    // The ceiling reaches the whole subtree, and only the drawing moves.
+    Sprite* sprite = add(Sprite::fromFrame("trimmed"), {40, 40}, add(make<Node>(), {}, board));
+    const auto drawnBox = [this] { return draw().batches()[0].bounds; };
+    EXPECT_EQ(drawnBox(), (Rect{{5, 40}, {10, 20}}));
+    EXPECT_EQ(sprite->getPosition(), Vec2(40, 40));
+
+    sprite->setPositionY(0);
+    EXPECT_EQ(drawnBox(), (Rect{{5, 28}, {10, 20}}));
+    sprite->setPositionY(40);
+    sprite->liftCeiling();
+    EXPECT_EQ(drawnBox(), (Rect{{5, 68}, {10, 20}}));
+}
+
 TEST_F(Scenes, OpacityCascadesOnlyWhenAskedButReachesAWidgetsPicture) {
     Button* button = addButton("", {100, 100});
     add(make<DrawNode>(), {}, button)->drawRect({{}, {5, 5}}, Color::White);

@@ -17,10 +17,12 @@ TEST(Text, LinesBreakByEachLanguagesRules) {
         {"あいうえおかき", "あいうえお|かき|"},
         {"あいうえお。か", "あいうえ|お。か|"},
         {"あいうえおをか", "あいうえ|おをか|"},
-        // A path breaks after a slash, not inside a name.
+        // A path breaks after a slash, not inside a name, and a count not at all.
         {"abc/defg", "abc/|defg|"},
         {"ab/cd/ef", "ab/|cd/ef|"},
         {"a/.bcd", "a/|.bcd|"},
+        {"a 12/34", "a|12/34|"},
+        {"12/abcd", "12/|abcd|"},
     };
     for (const auto& [text, expected] : cases) {
         const std::u32string letters = *decodeUtf8(text);

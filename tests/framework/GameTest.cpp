@@ -18,7 +18,7 @@ struct Screen {
 };
 
 void PrintTo(const Screen& screen, std::ostream* out) {
-    *out << screen.frame.width << 'x' << screen.frame.height;
+    *out << screen.frame;
 }
 
 struct Launch : testing::TestWithParam<Screen> {

@@ -21,7 +21,9 @@ std::string describe(engine::ContentKind kind) {
 }  // namespace
 
 HeadlessHost::HeadlessHost(const Settings& settings)
-    : DesktopHost(settings), locale_(settings.locale), clockAtStart_(settings.time) {}
+    : DesktopHost(settings), locale_(settings.locale), clockAtStart_(settings.time) {
+    if (settings.checksPixels) screen().checkPixelsAsAdded();
+}
 
 double HeadlessHost::secondsPassed() const {
     return static_cast<double>(steps_) / engine::stepsPerSecond;

@@ -18,6 +18,8 @@ struct Settings : desktop::Options {
     std::string locale;
     /// The process exists for this session alone, so `kill` may end it.
     bool ownsProcess = false;
+    /// Every picture is read as it is loaded, so that one whose pixels are damaged is missing content too.
+    bool checksPixels = false;
 };
 
 }  // namespace dunmarrow::drive

@@ -1,4 +1,4 @@
-#include <fstream>
+#include <cstdio>
 #include <iostream>
 
 #include <CLI/App.hpp>
@@ -12,6 +12,9 @@ int main(int argc, char** argv) {
     constexpr std::int64_t endOfYear9999 = 253'402'300'799;
     drive::Settings settings;
     settings.ownsProcess = true;
+    // A script is told of every picture whose pixels are damaged. That costs each launch the time to read them all,
+    // which the tests and the bench do not spend.
+    settings.checksPixels = true;
     std::string scriptFile;
     const auto addOptions = [&](CLI::App& parser) {
         parser.add_option("--seed", settings.seed, "The seed of all chance (1)")->type_name("N");
@@ -30,9 +33,16 @@ int main(int argc, char** argv) {
     drive::noteEndingSignals();
     try {
         const bool piped = scriptFile.empty();
-        std::ifstream file(scriptFile);
-        if (!piped && !file) throw drive::Failure("cannot read " + scriptFile);
-        drive::Session(settings, std::cout).runScript(piped ? std::cin : file, piped ? "stdin" : scriptFile);
+        // A file stream reads again where a signal cut its read short, so that a named pipe would keep it waiting for
+        // the next line: the file is read as standard input.
+        if (!piped && !std::freopen(scriptFile.c_str(), "r", stdin)) {
+            drive::endIfSignalled();
+            throw drive::Failure("cannot read " + scriptFile);
+        }
+        const std::string name = piped ? "stdin" : scriptFile;
+        drive::Session(settings, std::cout).runScript(std::cin, name);
+        // Standard input takes a read that failed, such as a folder's, for the end of the script.
+        if (std::ferror(stdin)) throw drive::Failure("cannot read " + name);
         return EXIT_SUCCESS;
     } catch (const std::runtime_error& failure) {
         std::cerr << "dunmarrow-drive: " << failure.what() << '\n';

@@ -47,8 +47,8 @@ std::vector<Vec2> Sprite::getTriangles() const {
 
 void Sprite::draw(DrawList& list, const DrawState& state) {
     if (!frame_ || frame_.texture->blank) return;
-    list.addPicture(state.toScreen * pictureToNode(), frame_.trimmed, frame_.texture->id, frame_.area,
-                    shownColor(state));
+    list.addPicture(state.underCeiling(state.toScreen * pictureToNode(), frame_.trimmed), frame_.trimmed,
+                    frame_.texture->id, frame_.area, shownColor(state));
 }
 
 void Sprite::drawWindow(DrawList& list, const DrawState& state, const Rect& window) const {
@@ -61,7 +61,7 @@ void Sprite::drawWindow(DrawList& list, const DrawState& state, const Rect& wind
     const TextureArea& area = frame_.area;
     const auto u = [&](float x) { return std::lerp(area.left, area.right, (x - whole.left()) / whole.size.width); };
     const auto v = [&](float y) { return std::lerp(area.bottom, area.top, (y - whole.bottom()) / whole.size.height); };
-    list.addPicture(state.toScreen * pictureToNode(), part, frame_.texture->id,
+    list.addPicture(state.underCeiling(state.toScreen * pictureToNode(), part), part, frame_.texture->id,
                     {u(part.left()), v(part.top()), u(part.right()), v(part.bottom())}, shownColor(state));
 }
 

@@ -284,14 +284,24 @@ void Node::cleanup() {
 
 // Drawing
 
+Transform DrawState::underCeiling(Transform toScreen, const Rect& shown) const {
+    toScreen.offset.y -= std::max(0.f, toScreen.boundsOf(shown).top() - ceiling);
+    return toScreen;
+}
+
 void Node::visit(DrawList& list, const DrawState& parent) {
-    if (visible_ && scale_.x != 0 && scale_.y != 0) drawTree(list, {parent.toScreen * toParent(), parent.inherited});
+    if (!visible_ || scale_.x == 0 || scale_.y == 0) return;
+    float ceiling = parent.ceiling;
+    // Nothing on the way to the screen is turned where a ceiling is set, so a level line stays level.
+    if (ceiling_) ceiling = std::isinf(*ceiling_) ? *ceiling_ : parent.toScreen({0, *ceiling_}).y;
+    drawTree(list, {parent.toScreen * toParent(), parent.inherited, ceiling});
 }
 
 DrawState Node::stateForChildren(const DrawState& state) const {
-    if (!cascadesColor_ && !cascadesOpacity_) return {state.toScreen, Color::White};
+    if (!cascadesColor_ && !cascadesOpacity_) return {state.toScreen, Color::White, state.ceiling};
     const Color shown = shownColor(state);
-    return {state.toScreen, (cascadesColor_ ? shown : Color::White).withAlpha(cascadesOpacity_ ? shown.a : 255)};
+    return {state.toScreen, (cascadesColor_ ? shown : Color::White).withAlpha(cascadesOpacity_ ? shown.a : 255),
+            state.ceiling};
 }
 
 void Node::drawTree(DrawList& list, const DrawState& state) {

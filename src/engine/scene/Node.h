@@ -3,7 +3,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +26,11 @@ struct DrawState {
     Transform toScreen;
     /// The colour and opacity that cascade down from the ancestors, without the node's own.
     Color inherited;
+    /// The height on the screen that no picture may rise past: see `Node::setCeiling`.
+    float ceiling = std::numeric_limits<float>::infinity();
+
+    /// A picture's way to the screen, lowered where `shown`, in the picture's space, would rise past the ceiling.
+    Transform underCeiling(Transform toScreen, const Rect& shown) const;
 };
 
 class Node : public RefCounted {
@@ -79,6 +86,12 @@ public:
     void setColor(Color color);
     void setCascadeOpacityEnabled(bool cascades) { cascadesOpacity_ = cascades; }
     void setCascadeColorEnabled(bool cascades) { cascadesColor_ = cascades; }
+    /// Keeps every picture of this node and all below it under a height of the parent's space: one that would rise
+    /// past it is drawn lower, with its top on it. Only the drawing moves. A node keeps its parent's ceiling unless
+    /// it has one of its own.
+    void setCeiling(float height) { ceiling_ = height; }
+    /// Lets this node and all below it rise past any ceiling, as a cover over the whole screen must.
+    void liftCeiling() { ceiling_ = std::numeric_limits<float>::infinity(); }
 
     // The tree
     Node* getParent() const { return parent_; }
@@ -172,6 +185,7 @@ private:
     float rotation_ = 0;
     Size contentSize_;
     Color color_;
+    std::optional<float> ceiling_;
     bool visible_ = true;
     bool ignoresAnchor_ = false;
     bool cascadesOpacity_ = false;

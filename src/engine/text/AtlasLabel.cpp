@@ -19,12 +19,13 @@ void AtlasLabel::setString(const std::string& text) {
 
 void AtlasLabel::draw(DrawList& list, const DrawState& state) {
     if (!texture_) return;
+    // The text stays whole under a ceiling: it is lowered as one.
+    const Transform toScreen = state.underCeiling(state.toScreen, {{}, getContentSize()});
     Rect slot{{}, cell_};
     for (const char letter : text_) {
         const Rect pixels{{cell_.width * static_cast<float>(letter - firstLetter_), 0}, cell_};
         if (pixels.left() >= 0 && pixels.right() <= texture_->size.width) {
-            list.addPicture(state.toScreen, slot, texture_->id, SpriteFrame::part(texture_, pixels).area,
-                            shownColor(state));
+            list.addPicture(toScreen, slot, texture_->id, SpriteFrame::part(texture_, pixels).area, shownColor(state));
         }
         slot.origin.x += cell_.width;
     }

@@ -14,9 +14,17 @@ bool isIdeographic(char32_t letter) {
     return letter >= 0x2E80;
 }
 
-bool mayBreakBetween(char32_t before, char32_t after) {
-    // A path breaks after a slash, even before a name that starts with a full stop.
-    if (isBlank(before) || before == U'/') return true;
+bool isFigure(char32_t letter) {
+    return letter >= U'0' && letter <= U'9';
+}
+
+/// Whether a line may start at `text[at]`, where `at` is past the first letter.
+bool mayBreakBetween(std::u32string_view text, std::size_t at) {
+    const char32_t before = text[at - 1], after = text[at];
+    if (isBlank(before)) return true;
+    // A path breaks after a slash, even before a name that starts with a full stop, but a count such as 532/1000
+    // stays whole.
+    if (before == U'/') return at < 2 || !isFigure(text[at - 2]) || !isFigure(after);
     if (!mayStartLine(after) || neverLast.find(before) != neverLast.npos) return false;
     return isIdeographic(before) || isIdeographic(after);
 }
@@ -50,7 +58,7 @@ std::vector<Line> breakLines(std::u32string_view text, std::span<const float> ad
             continue;
         }
         if (maxWidth > 0 && i > begin && !isBlank(text[i])) {
-            if (mayBreakBetween(text[i - 1], text[i])) lastBreak = i;
+            if (mayBreakBetween(text, i)) lastBreak = i;
             if (width + advances[i] > maxWidth) {
                 const bool splitsWord = lastBreak == begin;
                 const std::size_t next = splitsWord ? i : lastBreak;

@@ -18,6 +18,7 @@ template <class T>
 T* coverScreen(T* pixel, Node* parent, int z) {
     const Size cover = director().getVisibleSize() * 3;
     pixel->setScale(cover.width, cover.height);
+    pixel->liftCeiling();
     return place(pixel, parent, Anchor::Middle, {}, z);
 }
 

@@ -1,3 +1,5 @@
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -10,6 +12,57 @@
 
 namespace dunmarrow {
 namespace {
+
+/// The Ogg stream's check sum of a page whose own check sum is zeroed.
+std::uint32_t oggChecksum(std::string_view page) {
+    std::uint32_t sum = 0;
+    for (const char byte : page) {
+        sum ^= std::uint32_t{static_cast<std::uint8_t>(byte)} << 24;
+        for (int bit = 0; bit < 8; ++bit) {
+            sum = sum << 1 ^ (sum & 0x80000000u ? 0x04C11DB7u : 0);
+        }
+    }
+    return sum;
+}
+
+/// The same Vorbis file with its sound played that many times over, as a damaged or harmful file could be: each page
+/// keeps its own sample count, so that the file still claims the length of one.
+std::string withSoundRepeated(const std::string& ogg, int times) {
+    // Where a page's fields are in its header, which its segments' lengths follow.
+    constexpr std::size_t flags = 5, granule = 6, number = 18, checkSum = 22, segmentCount = 26, header = 27;
+    constexpr char lastPage = 4;
+    std::vector<std::string> pages, sound;
+    for (std::size_t at = 0; at < ogg.size();) {
+        const auto segments = static_cast<std::uint8_t>(ogg.at(at + segmentCount));
+        std::size_t length = header + segments;
+        for (std::size_t segment = 0; segment < segments; ++segment) {
+            length += static_cast<std::uint8_t>(ogg.at(at + header + segment));
+        }
+        // The headers' pages are the ones before the first sample.
+        const bool isHeader = ogg.compare(at + granule, 8, std::string(8, '\0')) == 0;
+        (isHeader ? pages : sound).push_back(ogg.substr(at, length));
+        at += length;
+    }
+    for (int time = 0; time < times; ++time) {
+        pages.insert(pages.end(), sound.begin(), sound.end());
+    }
+
+    std::string repeated;
+    for (std::uint32_t index = 0; index < pages.size(); ++index) {
+        std::string& page = pages[index];
+        const auto put = [&page](std::size_t at, std::uint32_t value) {
+            for (int byte = 0; byte < 4; ++byte) {
+                page[at + byte] = static_cast<char>(value >> 8 * byte);
+            }
+        };
+        page[flags] = static_cast<char>(index + 1 == pages.size() ? page[flags] | lastPage : page[flags] & ~lastPage);
+        put(number, index);
+        put(checkSum, 0);
+        put(checkSum, oggChecksum(page));
+        repeated += page;
+    }
+    return repeated;
+}
 
 /// SDL's disk driver is a sound card that writes to a file.
 class Speaker : public testing::Test {
@@ -35,6 +88,12 @@ protected:
     bool fallsSilent() {
         hearsAnythingIn(0.2f);
         return !hearsAnythingIn(length);
+    }
+
+    /// A file of the test's own.
+    std::string written(const std::string& name, const std::string& bytes) const {
+        writeFile(folder_ / name, bytes);
+        return folder_ / name;
     }
 
 private:
@@ -70,6 +129,20 @@ TEST_F(Speaker, AnEffectEndsByItselfAndALoopOnlyWhenTold) {
     EXPECT_FALSE(fallsSilent());
     mixer->stop(2);
     EXPECT_TRUE(fallsSilent());
+}
+
+TEST_F(Speaker, AnEffectLongerThanAnyOfOursIsRefusedThoughItsFileClaimsLess) {
+    length = mixer->duration(sound).value();
+    const auto lasting = [&](const std::string& name, float seconds) {
+        return written(name, withSoundRepeated(readFile(sound), static_cast<int>(std::ceil(seconds / length))));
+    };
+    const std::string endless = lasting("endless.ogg", 3 * desktop::longestEffectSeconds);
+    EXPECT_NEAR(mixer->duration(endless).value(), length, 0.01);
+
+    mixer->play(1, endless, false, 1);
+    EXPECT_FALSE(hearsAnythingIn(0.5f));
+    mixer->play(2, lasting("long.ogg", desktop::longestEffectSeconds / 2), false, 1);
+    EXPECT_TRUE(eventually([this] { return heardAtAll(); }));
 }
 
 }  // namespace

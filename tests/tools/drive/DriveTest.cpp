@@ -1,5 +1,7 @@
 #include <csignal>
 #include <cstring>
+#include <iterator>
+#include <sstream>
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
@@ -151,20 +153,38 @@ TEST(DriverProcess, EndsWithStatusOneOnAFailureAndZeroOnAKill) {
     EXPECT_EQ(runToEnd({DUNMARROW_PROGRAMS "/dunmarrow-drive", folder.path()}).status, 1);
 }
 
+/// The fields of its main thread's status that follow its program's name, which is in brackets: its state first.
+std::vector<std::string> statusOf(pid_t process) {
+    const std::string id = std::to_string(process);
+    const std::string status = readFile("/proc/" + id + "/task/" + id + "/stat");
+    const auto nameEnd = status.rfind(") ");
+    if (nameEnd == std::string::npos) return {};
+    std::istringstream fields(status.substr(nameEnd + 2));
+    return {std::istream_iterator<std::string>(fields), std::istream_iterator<std::string>()};
+}
+
 /// Whether it sleeps, as the driver does only while it waits to read.
 bool sleeps(pid_t process) {
-    const std::string fields = readFile("/proc/" + std::to_string(process) + "/stat");
-    // The state follows the program's name, which is in brackets.
-    const auto nameEnd = fields.rfind(") ");
-    return nameEnd != std::string::npos && fields.at(nameEnd + 2) == 'S';
+    const auto status = statusOf(process);
+    return !status.empty() && status[0] == "S";
 }
+
+/// The processor time that its main thread has taken, in seconds.
+double busySeconds(pid_t process) {
+    constexpr std::size_t userTime = 11, systemTime = 12;
+    const auto status = statusOf(process);
+    if (status.size() <= systemTime) return 0;
+    return static_cast<double>(std::stoll(status[userTime]) + std::stoll(status[systemTime])) / sysconf(_SC_CLK_TCK);
+}
+
+/// Where the driver reads its script from. A pipe stays open, so that the driver waits for more.
+enum class From { File, PipedInput, NamedPipe };
 
 struct Waiting {
     const char* name;
     int signal;
     std::string script;
-    /// Otherwise from a file. The pipe stays open, so that the driver waits for more.
-    bool fromPipe = false;
+    From from = From::File;
 };
 
 void PrintTo(const Waiting& waiting, std::ostream* out) {
@@ -174,24 +194,30 @@ void PrintTo(const Waiting& waiting, std::ostream* out) {
 class SignalledDriver : public ProgramTest, public testing::WithParamInterface<Waiting> {};
 
 TEST_P(SignalledDriver, EndsAsTheSignalWouldAndTakesItsFolderAlong) {
-    const auto& [name, signal, script, fromPipe] = GetParam();
+    const auto& [name, signal, script, from] = GetParam();
     const std::string driver = DUNMARROW_PROGRAMS "/dunmarrow-drive";
     const std::string source = folder() / "script";
     int pipe = -1;
-    if (fromPipe) {
+    if (from == From::File) {
+        writeFile(source, script);
+    } else {
         mkfifo(source.c_str(), S_IRUSR | S_IWUSR);
         // Read and write, so that it opens at once.
         pipe = open(source.c_str(), O_RDWR | O_CLOEXEC);
         ASSERT_EQ(write(pipe, script.data(), script.size()), std::ssize(script)) << std::strerror(errno);
-    } else {
-        writeFile(source, script);
     }
-    Process run = start(fromPipe ? std::vector<std::string>{"sh", "-c", "exec \"$0\" <\"$1\"", driver, source}
-                                 : std::vector<std::string>{driver, source});
+    Process run =
+        start(from == From::PipedInput ? std::vector<std::string>{"sh", "-c", "exec \"$0\" <\"$1\"", driver, source}
+                                       : std::vector<std::string>{driver, source});
     // What the script prints comes once the game has launched, in the folder that the driver made.
     ASSERT_TRUE(eventually([&] { return !printed().empty(); }));
     ASSERT_THAT(leftovers(), SizeIs(1)) << printed();
-    if (fromPipe) {
+    if (from == From::File) {
+        // The lines after the one that printed take next to no time of their own, so half a second of its time later
+        // it is in the last one.
+        const double printedAt = busySeconds(run.id());
+        ASSERT_TRUE(eventually([&] { return busySeconds(run.id()) > printedAt + 0.5; }));
+    } else {
         ASSERT_TRUE(eventually([&] { return sleeps(run.id()); }));
     }
     run.signal(signal);
@@ -206,7 +232,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Waiting{"in a long play on SIGINT", SIGINT, "profile champion\nlaunch\nscene\nplay 81\n"},
                     // There no step of the game is taken.
                     Waiting{"in the background", SIGTERM, "launch\nscene\nbackground\nwait 1000000000\n"},
-                    Waiting{"for the next line", SIGTERM, "launch\nscene\n", true}));
+                    Waiting{"for the next line", SIGTERM, "launch\nscene\n", From::PipedInput},
+                    Waiting{"for the next line of a named pipe", SIGTERM, "launch\nscene\n", From::NamedPipe}));
 
 }  // namespace
 }  // namespace dunmarrow

@@ -30,8 +30,8 @@ namespace {
 constexpr int boardLayerDepth = 2000;
 constexpr int turnShadeDepth = 2001;
 constexpr int inputBlockerDepth = 10300;
-/// How far the frame's timber rises above the top row. Its picture is taller by a soft shadow, which hides nothing.
-constexpr float frameTimberHeight = 24;
+
+constexpr std::uint8_t battleShadeOpacity = 150;
 
 }  // namespace
 
@@ -154,28 +154,14 @@ void Panel::buildBoard(Grid grid, int heroCell) {
         blocks_.push_back(place(Block::create(cell), boardLayer_, Anchor::BottomLeft, corner, depth::ground - cell));
     }
 
-    // The loading screen's strip stands in no frame.
-    if (!frameTop_ && type_ != PANEL_TYPE_LOADING) {
-        frameTop_ = placeSprite("panel/bg/bg_battle_top.png", boardLayer_, Anchor::MiddleBottom, {}, depth::frameTop);
-    }
-    if (frameTop_) frameTop_->setPosition({0, getPanelSize().height / 2});
-
     hero_ = Hero::create(heroCell);
     boardLayer_->addChild(hero_, depth::figure);
-    hero_->getMainImg()->setCeiling(figureCeiling());
     characters_ = {hero_};
-}
-
-/// The top of the frame's timber, in a frame.
-std::optional<float> Panel::figureCeiling() const {
-    if (!frameTop_) return std::nullopt;
-    return frameTop_->getPositionY() + frameTimberHeight;
 }
 
 void Panel::addMonster(Monster* monster, bool visible) {
     monster->setVisible(visible);
     boardLayer_->addChild(monster, depth::figure);
-    monster->setCeiling(figureCeiling());
     monsters_.push_back(monster);
     createMonsterUI(monster, visible);
 }
@@ -259,6 +245,10 @@ bool Panel::isBusy() const {
 void Panel::setScreenBlock(bool blocked) {
     inputBlocker_->setVisible(blocked);
     game_->setMenuEnableTouch(!blocked && !run_->checkInTutorial());
+}
+
+void Panel::keepBelow(float height) {
+    boardLayer_->setCeiling(toParent().undo({0, height}).y);
 }
 
 Size Panel::getPanelSize() const {

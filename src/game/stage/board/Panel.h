@@ -10,10 +10,8 @@
 /// The rules are PanelManager's. The board knows its scene only through the callbacks below; an unset one is skipped.
 #pragma once
 
-#include <cstdint>
 #include <deque>
 #include <functional>
-#include <optional>
 #include <vector>
 
 #include "framework/Prelude.h"
@@ -101,6 +99,9 @@ public:
     void setScreenBlock(bool blocked);
     void battleFlowDidStart() { setScreenBlock(true); }
     Size getPanelSize() const;
+    /// Whatever stands or happens on the board is drawn below this height of the board's parent: the header lies over
+    /// the board there. Without it, as on the loading screen, anything may rise as high as it goes.
+    void keepBelow(float height);
     bool checkAllDead() const;
     bool checkIsFinalFloor() const { return currentFloor_ >= finalFloor_; }
     GameConstant::BattleStatus getBattleStatus() const { return battleStatus_; }
@@ -147,8 +148,6 @@ protected:
 
     /// Lays out empty cells and stands the hero on one of them.
     void buildBoard(Grid grid, int heroCell);
-    /// The height of the board above which nothing of a figure shows.
-    std::optional<float> figureCeiling() const;
     void addMonster(Monster* monster, bool visible);
     /// Gives the nodes to the board manager, and from then on receives the fellows that it creates.
     void handOverToManager();
@@ -282,8 +281,6 @@ protected:
     bool turnRunning_ = false;  ///< From the first step of a walk until the player may draw again.
 
 private:
-    static constexpr std::uint8_t battleShadeOpacity = 150;
-
     /// A finger resting on a cell, which brings up the information balloon.
     struct LongPress {
         Block* block = nullptr;
@@ -320,8 +317,8 @@ private:
     void moveLineUp(int first, int cell, float wait);
     void releaseWaitingFellows();
 
-    Sprite* addEffectSprite(Vec2 position, int z, float scale = 1);
-    Sprite* addGroundEffect(GameConstant::BuffType kind, const Block& block, float scale = 1);
+    Sprite* addEffectSprite(Vec2 position, int z);
+    Sprite* addGroundEffect(GameConstant::BuffType kind, const Block& block);
     Sprite* addOverheadEffect(const Block& block, int z);
     float showItemEffect(ITEM_BUFF effect, const Block& block);
     void showKey(const Block& block);
@@ -356,9 +353,6 @@ private:
     FloorTrack* floorStrip_ = nullptr;  ///< Hidden: the one that the player sees is the scene's.
     Sprite* turnShade_;
     Sprite* battleShade_;
-    /// The scene's frame draws its top edge again, so that a figure in the top row stands behind it. None on a board
-    /// that stands in no frame.
-    Sprite* frameTop_ = nullptr;
     Node* inputBlocker_;
 
     Block* routeStart_ = nullptr;  ///< Null unless a route is being drawn.

@@ -211,9 +211,6 @@ Vec2 Panel::worldPointOn(const Monster& monster, float heightShare) const {
 void Panel::setBlackBattleLayer(bool shown) {
     inBattle_ = shown;
     battleShade_->setVisible(shown);
-    // Above the shade, it is darkened as much as the shade darkens the rest of the frame.
-    constexpr std::uint8_t shaded = 255 - battleShadeOpacity;
-    if (frameTop_) frameTop_->setColor(shown ? Color{shaded, shaded, shaded} : Color::White);
     for (const Block* block : blocks_) {
         if (Sprite* top = block->getWithHegihtRoadBlock()) top->setVisible(!shown);
     }

@@ -6,7 +6,6 @@
 #include "game/stage/board/Panel.h"
 #include "game/stage/board/PanelAnimationManager.h"
 #include "game/stage/figures/Hero.h"
-#include "game/stage/scene/StageLayout.h"
 #include "game/state/AchievementManager.h"
 #include "game/state/GameManager.h"
 
@@ -91,7 +90,8 @@ void Panel::showKey(const Block& block) {
 }
 
 float Panel::showBigTrap(ITEM_BUFF effect, const Block& block) {
-    Sprite* blast = addGroundEffect(effect.kind, block, 1.5f);
+    Sprite* blast = addGroundEffect(effect.kind, block);
+    blast->setScale(1.5f);
     if (!effect.takesEffect) {
         game_->playItemSfx("trap_escape");
         flash(blast, animations_->getAnimate_trapBig());
@@ -150,32 +150,21 @@ float Panel::playContinueHeartAnimate(int hearts) {
 
 // ---- Effect sprites, which stay hidden until they play
 
-Sprite* Panel::addEffectSprite(Vec2 position, int z, float scale) {
+Sprite* Panel::addEffectSprite(Vec2 position, int z) {
     Sprite* sprite = placeSprite("effect/item/get_coin_00.png", boardLayer_, Anchor::MiddleBottom, position, z);
-    sprite->setScale(scale);
     sprite->setVisible(false);
-    // The frame's top edge stands in front of the figures of the top row. An effect among the figures that reaches up
-    // to it plays in front of it, and so of them too; lower down, it stays behind a figure that is hurt, falls or
-    // raises its shield. No effect's picture is taller than this first one.
-    if (z == depth::effect && frameTop_ && sprite->getBoundingBox().top() > frameTop_->getPositionY()) {
-        sprite->setLocalZOrder(depth::effectOverFrame);
-    }
     return sprite;
 }
 
-Sprite* Panel::addGroundEffect(BuffType kind, const Block& block, float scale) {
+Sprite* Panel::addGroundEffect(BuffType kind, const Block& block) {
     const Node* hindmost = std::ranges::min(characters_, {}, &Node::getLocalZOrder);
     const int z = checkItemUnderHero(kind) ? hindmost->getLocalZOrder() - 1 : depth::effect;
-    return addEffectSprite(block.getBlockPos() + Block::itemOffset, z, scale);
+    return addEffectSprite(block.getBlockPos() + Block::itemOffset, z);
 }
 
 Sprite* Panel::addOverheadEffect(const Block& block, int z) {
-    Sprite* sprite = addEffectSprite(block.getBlockPos() + Vec2{0, block.getHeight()}, z, overheadScale);
-
-    // Over the top rows of a tall board it would play behind the header.
-    const float ceiling = convertToNodeSpace({0, StageLayout::headerLine()}).y;
-    const float overlap = sprite->getPosition().y + overheadScale * sprite->getHeight() - ceiling;
-    if (overlap > 0) sprite->setPosition(sprite->getPosition() - Vec2{0, overlap});
+    Sprite* sprite = addEffectSprite(block.getBlockPos() + Vec2{0, block.getHeight()}, z);
+    sprite->setScale(overheadScale);
     return sprite;
 }
 

@@ -37,7 +37,6 @@ void Panel::setupFellow() {
 
 void Panel::createFellow(Fellow* fellow, bool* joins, bool animate) {
     boardLayer_->addChild(fellow, depth::newFellow);
-    fellow->getMainImg()->setCeiling(figureCeiling());
     fellow->playBornAnimate(animate ? 0.3f : 0);
 
     const auto place = joins && *joins ? 0 : std::ssize(fellows_);

@@ -35,7 +35,7 @@ std::string Character::poseFrame(CharacterType type, const char* pose) {
 }
 
 void Character::setImg() {
-    image_ = place(FigurePicture::create(poseFrame(type_, "front")), this, Anchor::MiddleBottom, footOffset);
+    image_ = placeSprite(poseFrame(type_, "front"), this, Anchor::MiddleBottom, footOffset);
 
     equipEffect_ = Sprite::fromFrame("effect/shield_00.png");
     place(equipEffect_, image_, Anchor::Middle, {image_->getWidth() / 2, equipEffect_->getHeight() / 2 + 21});
@@ -181,18 +181,11 @@ float Character::playCharacterDead() {
     return ascent->getDuration();
 }
 
-/// The mark lies on the board rather than on the figure, so that over the top row it shows in front of the frame's top
-/// edge, which stands in front of the figure. It goes where the figure goes.
 void Character::playTrapMiss() {
     discard(missMark_);
-    Sprite* mark = Sprite::fromFrame("effect/item/trap_miss.png");
-    const Vec2 overHead{0, 2 * mark->getHeight()};
-    place(mark, getParent(), Anchor::BottomLeft, getPosition() + overHead, depth::trapMiss);
-    mark->schedule("follow", 0, [mark, figure = Weak<Node>(this), overHead](float) {
-        if (figure) mark->setPosition(figure->getPosition() + overHead);
-    });
-    mark->run(sequence(delay(1.5f), removeSelf()));
-    missMark_ = mark;
+    missMark_ = Sprite::fromFrame("effect/item/trap_miss.png");
+    place(missMark_, this, Anchor::BottomLeft, {0, 2 * missMark_->getHeight()}, depth::effect);
+    missMark_->run(sequence(delay(1.5f), scaleTo(0, 0)));
 }
 
 void Character::hideTrapMiss() {

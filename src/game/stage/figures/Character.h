@@ -6,7 +6,6 @@
 
 #include "framework/Prelude.h"
 #include "framework/numbers/TrillionNumber.h"
-#include "game/stage/figures/FigurePicture.h"
 #include "game/state/GameConstant.h"
 
 namespace dunmarrow {
@@ -21,7 +20,7 @@ public:
 
     GameConstant::CharacterType getCharaType() const { return type_; }
     const TrillionNumber& getBaseAttack() const { return baseAttack_; }
-    FigurePicture* getMainImg() const { return image_; }
+    Sprite* getMainImg() const { return image_; }
     int getLocation() const { return cell_; }
     void setLocation(int cell) { cell_ = cell; }
     bool isDead() const { return dead_; }
@@ -73,9 +72,9 @@ private:
     GameConstant::PanelPathDirection direction_ = GameConstant::PANEL_PATH_DIRECTION_INVALID;
     bool dead_ = false;
 
-    FigurePicture* image_ = nullptr;
+    Sprite* image_ = nullptr;
     Sprite* equipEffect_ = nullptr;
-    Weak<Sprite> missMark_;  ///< On the board, and gone by itself.
+    Sprite* missMark_ = nullptr;
 };
 
 }  // namespace dunmarrow

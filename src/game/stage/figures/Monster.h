@@ -2,13 +2,11 @@
 /// returns its length in seconds.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "framework/Prelude.h"
 #include "framework/numbers/TrillionNumber.h"
-#include "game/stage/figures/FigurePicture.h"
 #include "game/stage/rules/Grid.h"
 #include "game/stage/rules/MonsterStats.h"
 
@@ -111,8 +109,6 @@ public:
     void updateHpLabel();
     void updateLabelPoistion();
     void updateImg() { setMonsterImg(pictures_); }
-    /// Nothing of the picture shows above this height of the board, whichever picture it comes to have.
-    void setCeiling(std::optional<float> ceiling);
     void updateMonsterImg();
     void removeLabel();
     /// Hides the count-down in the tutorial steps that come before it is explained.
@@ -178,9 +174,8 @@ private:
     std::vector<GameConstant::MonsterBattleStatus> statusHistory_;  ///< The steps of this turn.
 
     myMonsterImg pictures_;
-    std::optional<float> ceiling_;
     Sprite* background_ = nullptr;
-    FigurePicture* picture_ = nullptr;
+    Sprite* picture_ = nullptr;
     Ref<Node> display_;  ///< Holds the four nodes below.
     Label* caption_ = nullptr;
     AtlasLabel* digits_ = nullptr;

@@ -50,13 +50,7 @@ void Monster::setMonsterImg(myMonsterImg pictures) {
     discard(picture_);
     background_ = placeSprite(pictures_.background, this, Anchor::MiddleBottom, {});
     background_->setScaleY(backgroundStretch(sizeType_));
-    picture_ = place(FigurePicture::create(pictures_.picture), this, Anchor::MiddleBottom, footOffset, 1);
-    picture_->setCeiling(ceiling_);
-}
-
-void Monster::setCeiling(std::optional<float> ceiling) {
-    ceiling_ = ceiling;
-    if (picture_) picture_->setCeiling(ceiling);
+    picture_ = placeSprite(pictures_.picture, this, Anchor::MiddleBottom, footOffset, 1);
 }
 
 Size Monster::getMonsterContainsize() const {

@@ -71,6 +71,7 @@ void GameScene::setup() {
     blockInfo_ = BlockInfoLayer::create();
     addChild(blockInfo_, StageDepth::boardOverlay);
     criticalCaption_ = placeSprite("txt_critical.png", this, Anchor::MiddleBottom, centre, StageDepth::effects);
+    criticalCaption_->setCeiling(StageLayout::headerLine());
     criticalCaption_->setVisible(false);
 
     addMenus();
@@ -111,6 +112,7 @@ void GameScene::addBars() {
 void GameScene::installBoard(Panel* board) {
     board_ = board;
     board->setPosition(StageLayout::playAreaCentre());
+    board->keepBelow(StageLayout::headerLine());
     addChild(board, StageDepth::board);
 
     board->inputStartTurnCallBack(bind_front(&GameScene::playNewTurnAnimate, this));

@@ -71,6 +71,7 @@ void GameScene::playDamage(const DamageData& hit) {
     AtlasLabel* number = makeDigits(0);
     number->setString(hit.damage.toString());
     place(number, this, Anchor::Middle, hit.position - Vec2{0, number->getHeight() / 2}, StageDepth::effects);
+    number->setCeiling(StageLayout::headerLine());
     number->setVisible(false);
 
     float wait = 0;

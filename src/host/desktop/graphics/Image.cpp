@@ -43,6 +43,9 @@ public:
     std::optional<Image> finish() {
         if (!fits_) return std::nullopt;
         file_.format = PNG_FORMAT_RGBA;
+        // Where no chunk tells how values stand for light, libpng takes those of 16 bits as linear, which would make a
+        // grey of 0x8080 a light 186 and not 128. Those of 8 bits it takes in sRGB, as their makers meant both.
+        file_.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
         try {
             Image image(static_cast<int>(file_.width), static_cast<int>(file_.height));
             if (png_image_finish_read(&file_, nullptr, image.pixels.data(), 0, nullptr) == 0) return std::nullopt;

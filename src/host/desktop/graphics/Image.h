@@ -30,8 +30,8 @@ struct Image {
 /// tells its own limit only on the thread that holds its context, and pictures are read on others. A file that claims
 /// more could never be shown, and is not read at all.
 constexpr std::uint32_t mostSide = 16384;
-/// The most pixels that one picture may have: 64 MiB in memory, twice the largest sheet. They are set aside before the
-/// file's data is read, and a few bytes of header may claim a size that no memory holds.
+/// The most pixels that one picture may have: 64 MiB in memory, six times the largest sheet (1408 x 1977). They are set
+/// aside before the file's data is read, and a few bytes of header may claim a size that no memory holds.
 constexpr std::uint64_t mostPixels = 4096 * 4096;
 
 /// Straight, not premultiplied. None for a file that cannot be read, has a size over `mostSide` or `mostPixels`, or

@@ -1,6 +1,7 @@
 #include "host/desktop/graphics/Screen.h"
 
 #include "engine/Engine.h"
+#include "engine/services/Files.h"
 #include "host/desktop/graphics/FrameList.h"
 
 namespace dunmarrow::desktop {
@@ -24,7 +25,10 @@ Image Screen::grab() {
 }
 
 std::optional<std::vector<engine::FrameRecord>> Screen::readFrameList(const std::string& path) {
-    return desktop::readFrameList(path);
+    return desktop::readFrameList(path, [](const std::string& picture) {
+        const auto found = engine::files().find(picture);
+        return found ? readPngSize(*found) : std::nullopt;
+    });
 }
 
 Letterbox Screen::letterbox() const {

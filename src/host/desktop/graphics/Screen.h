@@ -23,6 +23,8 @@ public:
     /// From the coordinates of the window's events to design units.
     engine::Vec2 toUnits(engine::Vec2 windowPoint) const;
 
+    /// As `Textures::checkPixelsAsAdded`.
+    void checkPixelsAsAdded() { textures_.checkPixelsAsAdded(); }
     /// Stops reading pictures ahead while the game is away, and goes on when it is back.
     void setInBackground(bool inBackground) { textures_.setInBackground(inBackground); }
     /// Draws the running scene and shows it.

@@ -9,11 +9,10 @@ namespace dunmarrow::desktop {
 namespace {
 
 /// The clear pictures are the one-pixel ones stretched into touch blockers; larger ones are not worth decoding early.
-bool isBlank(const std::string& path, engine::Size size) {
-    constexpr float mostPixels = 64;
-    if (size.width * size.height > mostPixels) return false;
-    const auto image = readPng(path);
-    return !image || std::ranges::all_of(image->pixels, [](engine::Color pixel) { return pixel.a == 0; });
+constexpr float mostPixelsOfABlank = 64;
+
+bool isBlank(const Image& image) {
+    return std::ranges::all_of(image.pixels, [](engine::Color pixel) { return pixel.a == 0; });
 }
 
 }  // namespace
@@ -25,8 +24,16 @@ Textures::Textures() {
 std::optional<engine::TextureInfo> Textures::addFile(const std::string& path) {
     const auto size = readPngSize(path);
     if (!size) return std::nullopt;
+    const bool small = size->width * size->height <= mostPixelsOfABlank;
+    bool blank = false;
+    if (small || checksPixels_) {
+        // The header was believed. Where the pixels then fail, the size that it claimed goes with them.
+        const auto image = readPng(path);
+        if (!image) return std::nullopt;
+        blank = small && isBlank(*image);
+    }
     entries_[nextId_] = {path, static_cast<std::size_t>(size->width * size->height) * sizeof(engine::Color)};
-    return engine::TextureInfo{nextId_++, *size, isBlank(path, *size)};
+    return engine::TextureInfo{nextId_++, *size, blank};
 }
 
 void Textures::keepReady(engine::TextureId id) {

@@ -23,7 +23,13 @@ public:
 
     Textures();
 
+    /// None where the header is refused, or where the pixels fail of a picture that is read as it is added: a small
+    /// one, or any after `checkPixelsAsAdded`.
     std::optional<engine::TextureInfo> addFile(const std::string& path);
+    /// From now on every picture is read as it is added, so that one whose pixels fail is missing, as one whose header
+    /// is refused is, and not shown as clear pixels. A launch then waits until all that it loads has been read once,
+    /// which a game that reads only what it shows, and on other threads, does not.
+    void checkPixelsAsAdded() { checksPixels_ = true; }
     void keepReady(engine::TextureId id);
     /// Something is to show the picture: it is read now, unless GL holds it already.
     void prepare(engine::TextureId id);
@@ -81,6 +87,7 @@ private:
     void create(Entry& entry);
 
     Decoder decoder_;
+    bool checksPixels_ = false;
     std::int64_t frame_ = 0;
     std::int64_t asked_ = 0;
     std::unordered_map<engine::TextureId, Entry> entries_;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -18,19 +19,51 @@ constexpr int sampleRate = 44100;
 constexpr int stereo = 2;
 constexpr int framesPerBuffer = 1024;
 constexpr int bytesPerBuffer = framesPerBuffer * stereo * sizeof(Sint16);
+constexpr int bytesPerSecond = sampleRate * stereo * sizeof(Sint16);
 /// Twice the engine's voices: it counts a sound as over a moment before the card has played its tail.
 constexpr int channelCount = 2 * engine::Audio::voiceCount;
 constexpr int forever = -1;
 
 using Chunk = Owned<Mix_Chunk, Mix_FreeChunk>;
+using Converter = Owned<SDL_AudioStream, SDL_FreeAudioStream>;
+
+/// From the file's own rate and channels to the card's.
+Converter converterFor(const VorbisFile& file) {
+    return Converter(SDL_NewAudioStream(AUDIO_S16LSB, file.channels(), file.rate(), AUDIO_S16SYS, stereo, sampleRate));
+}
+
+/// An effect as the card plays it. SDL_mixer plays the samples without owning them.
+struct Effect {
+    std::vector<Uint8> samples;
+    Chunk chunk;
+};
+
+/// No chunk for a file that is no sound or that plays longer than `longestEffectSeconds`, which shows while it is
+/// decoded: no more than that is ever decoded.
+Effect decodeEffect(const std::string& path) {
+    constexpr auto mostBytes = static_cast<int>(longestEffectSeconds * bytesPerSecond);
+    const auto file = VorbisFile::open(path);
+    if (!file) return {};
+    const Converter converted = converterFor(*file);
+    std::array<char, bytesPerBuffer> decoded;
+    while (const int count = file->read(decoded)) {
+        if (SDL_AudioStreamPut(converted.get(), decoded.data(), count) != 0) return {};
+        if (SDL_AudioStreamAvailable(converted.get()) > mostBytes) return {};
+    }
+    if (SDL_AudioStreamFlush(converted.get()) != 0) return {};
+    const int bytes = SDL_AudioStreamAvailable(converted.get());
+    if (bytes > mostBytes) return {};
+    Effect effect{std::vector<Uint8>(bytes), nullptr};
+    if (SDL_AudioStreamGet(converted.get(), effect.samples.data(), bytes) == bytes) {
+        effect.chunk.reset(Mix_QuickLoad_RAW(effect.samples.data(), bytes));
+    }
+    return effect;
+}
 
 /// SDL_mixer streams one music only, so a loop is an effect that overwrites a channel playing endless silence.
 class Loop {
 public:
-    explicit Loop(std::unique_ptr<VorbisFile> file)
-        : file_(std::move(file)),
-          converted_(
-              SDL_NewAudioStream(AUDIO_S16LSB, file_->channels(), file_->rate(), AUDIO_S16SYS, stereo, sampleRate)) {}
+    explicit Loop(std::unique_ptr<VorbisFile> file) : file_(std::move(file)), converted_(converterFor(*file_)) {}
 
     /// On the audio thread.
     static void fill(int /*channel*/, void* samples, int bytes, void* loop) {
@@ -48,7 +81,7 @@ private:
     }
 
     std::unique_ptr<VorbisFile> file_;
-    Owned<SDL_AudioStream, SDL_FreeAudioStream> converted_;
+    Converter converted_;
 };
 
 class Mixer : public Silence {
@@ -119,9 +152,10 @@ private:
     void start(int index) {
         Channel& channel = channels_[index];
         if (!channel.loops) {
-            Chunk& effect = effects_[channel.path];
-            if (!effect) effect.reset(Mix_LoadWAV(channel.path.c_str()));
-            if (effect) Mix_PlayChannel(index, effect.get(), 0);
+            // A file that is refused is not decoded again for every play.
+            const auto [effect, isNew] = effects_.try_emplace(channel.path);
+            if (isNew) effect->second = decodeEffect(channel.path);
+            if (effect->second.chunk) Mix_PlayChannel(index, effect->second.chunk.get(), 0);
         } else if (auto file = VorbisFile::open(channel.path)) {
             channel.loop = std::make_unique<Loop>(std::move(file));
             Mix_PlayChannel(index, endlessSilence_.get(), forever);
@@ -130,7 +164,7 @@ private:
     }
 
     std::array<Channel, channelCount> channels_;
-    std::unordered_map<std::string, Chunk> effects_;
+    std::unordered_map<std::string, Effect> effects_;
     /// Exactly one buffer long, as SDL_mixer skips the effects where a chunk starts over within a buffer.
     std::array<Uint8, bytesPerBuffer> zeros_{};
     Chunk endlessSilence_{Mix_QuickLoad_RAW(zeros_.data(), bytesPerBuffer)};

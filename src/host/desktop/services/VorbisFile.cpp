@@ -10,15 +10,16 @@ std::unique_ptr<VorbisFile> VorbisFile::open(const std::string& path) {
     return sound;
 }
 
+int VorbisFile::read(std::span<char> buffer) {
+    constexpr int littleEndian = 0, bytesPerSample = 2, isSigned = 1;
+    const int size = static_cast<int>(buffer.size());
+    const long bytes = ov_read(&file_, buffer.data(), size, littleEndian, bytesPerSample, isSigned, nullptr);
+    return static_cast<int>(std::max(bytes, 0L));
+}
+
 int VorbisFile::readLooping(std::span<char> buffer) {
-    const auto read = [&] {
-        constexpr int littleEndian = 0, bytesPerSample = 2, isSigned = 1;
-        const int size = static_cast<int>(buffer.size());
-        return static_cast<int>(ov_read(&file_, buffer.data(), size, littleEndian, bytesPerSample, isSigned, nullptr));
-    };
-    int bytes = read();
-    if (bytes <= 0 && ov_pcm_seek(&file_, 0) == 0) bytes = read();
-    return std::max(bytes, 0);
+    const int bytes = read(buffer);
+    return bytes == 0 && ov_pcm_seek(&file_, 0) == 0 ? read(buffer) : bytes;
 }
 
 }  // namespace dunmarrow::desktop

@@ -1,6 +1,3 @@
-#include <optional>
-#include <set>
-
 #include "game/stage/StageTest.h"
 #include "game/stage/board/BoardDepth.h"
 #include "game/stage/board/LoadingPanel.h"
@@ -26,15 +23,6 @@ int nodesOnBoard() {
     int count = 0;
     board().forEachInDrawOrder([&](Node&) { ++count; });
     return count;
-}
-
-/// Stands the party on the top row's first cell, and the monster beside it with its upper cells in that row. Returns
-/// the board's rows.
-int takeTopRow() {
-    const int rows = static_cast<int>(board().getPanelSize().height / Grid::cellSize);
-    const int monsterRows = footprintSize(monster().getMonsterSizeType()).rows;
-    layOut((rows - 1) * Grid::columns, {(rows - monsterRows) * Grid::columns + 1});
-    return rows;
 }
 
 /// Until the walk is over and the monster has counted down, but before the party gathers.
@@ -128,119 +116,6 @@ TEST_F(Walk, LowerRowsStandInFrontAndTheWholePartyUnderTheEffects) {
     EXPECT_LT(party[2]->getLocalZOrder(), depth::effect);
 }
 
-TEST_F(Walk, TheFrameStandsInFrontOfTheTopRowOnBoardsOfEveryHeight) {
-    std::set<int> heights;
-    for (const int stage : {2, 11, 28}) {
-        enter(stage);
-        const int rows = takeTopRow();
-        heights.insert(rows);
-        const int topLeft = (rows - 1) * Grid::columns;
-        const std::vector<Sprite*> edges = drive::shownSprites("panel/bg/bg_battle_top.png");
-        ASSERT_EQ(edges.size(), 1) << rows << " rows";
-        EXPECT_FLOAT_EQ(edges[0]->getWorldBox().bottom(), rules().getPanelBlock(topLeft)->getWorldBox().top());
-
-        std::vector<const Node*> drawn;
-        board().forEachInDrawOrder([&](Node& node) { drawn.push_back(&node); });
-        const auto place = [&](const Node* node) { return std::ranges::find(drawn, node) - drawn.begin(); };
-        EXPECT_GT(place(edges[0]), place(rules().getMyHero())) << rows << " rows";
-        EXPECT_GT(place(edges[0]), place(&monster())) << rows << " rows";
-        EXPECT_LT(place(edges[0]), place(drive::shownSprites(monster().getImg().gauge).at(0))) << rows << " rows";
-    }
-    EXPECT_THAT(heights, ElementsAre(6, 8, 10));
-}
-
-TEST_F(Walk, NothingOfAFigureShowsAboveTheFrameOnBoardsOfEveryHeight) {
-    const auto setFiguresVisible = [](bool visible) {
-        for (Character* member : rules().getMyCharaList()) {
-            member->setVisible(visible);
-        }
-        monster().setVisible(visible);
-    };
-    for (const int stage : {2, 11, 28}) {
-        enter(stage);
-        const int rows = takeTopRow();
-        const float rowTop = rules().getPanelBlock(rows * Grid::columns - 1)->getWorldBox().top();
-        // The warrior's horns and the knight's plume rise above the hero who stands in front of them, and a leap
-        // takes the hero and the monster higher still.
-        for (const bool leaping : {false, true}) {
-            if (leaping) {
-                rules().getMyHero()->playJump();
-                monster().playAttk();
-                drive("wait 0.15");
-            }
-            const desktop::Image with = session.picture();
-            setFiguresVisible(false);
-            const desktop::Image without = session.picture();
-            setFiguresVisible(true);
-            EXPECT_GT(changedPixels(with, without, rowTop - Grid::cellSize, rowTop), 2000) << rows << " rows";
-            // The frame's timber hides the figures behind it, and above it there is nothing of them.
-            EXPECT_EQ(changedPixels(with, without, rowTop, 1e4f), 0) << rows << " rows, leaping " << leaping;
-        }
-    }
-}
-
-TEST_F(Walk, WhatPlaysOverTheTopRowShowsInFrontOfTheFrameOnShortAndTallBoards) {
-    // The frame's timber rises this far above the top row, and hides whatever stands behind it.
-    constexpr float timberHeight = 24;
-    // Every trap misses.
-    game().setGachaCount(GACHA_TRAP_AVOID_BONUS, 100);
-    for (const int stage : {2, 28}) {
-        enter(stage);
-        const int rows = static_cast<int>(board().getPanelSize().height / Grid::cellSize);
-        const int topLeft = (rows - 1) * Grid::columns;
-        struct Effect {
-            const char* name;
-            BuffType item;
-            std::vector<std::string> frames;
-            int timesSeen = 0;
-            int mostOnTheTimber = 0;
-        };
-        std::vector<Effect> effects{
-            {"a trap's miss", BUFF_TYPE_TRAP_SMALL, {"effect/item/trap_miss.png"}},
-            {"a heart", BUFF_TYPE_HEART, framesOf("effect/item/get_hp_%02d.png", 5)},
-            {"a big trap", BUFF_TYPE_TRAP_BIG, framesOf("effect/item/item_12_%02d.png", 4)},
-        };
-        std::vector<CurrentBlockData> items;
-        std::string route = "route " + std::to_string(topLeft);
-        for (int step = 1; const Effect& effect : effects) {
-            items.push_back(itemRecord(topLeft + step, effect.item));
-            route += " " + std::to_string(topLeft + step++);
-        }
-        // The monster stands in the bottom row, out of the way.
-        layOut(topLeft, {4}, items);
-        const float rowTop = rules().getPanelBlock(topLeft)->getWorldBox().top();
-        drive(route);
-
-        // Each one is looked at as it plays, with and without it, on the timber. The miss keeps over the hero's head.
-        std::optional<Vec2> overHead;
-        for (int tick = 0; tick < 60; ++tick) {
-            for (const Sprite* mark : drive::shownSprites("effect/item/trap_miss.png")) {
-                const Vec2 over = mark->convertToWorldSpace({}) - rules().getMyHero()->convertToWorldSpace({});
-                if (!overHead) overHead = over;
-                EXPECT_LT(over.distance(*overHead), 0.1f) << rows << " rows";
-            }
-            const desktop::Image with = session.picture();
-            for (Effect& effect : effects) {
-                const std::vector<Sprite*> playing = shownSprites(effect.frames);
-                effect.timesSeen += !playing.empty();
-                for (Sprite* sprite : playing) {
-                    sprite->setVisible(false);
-                }
-                const int shown = changedPixels(with, session.picture(), rowTop, rowTop + timberHeight);
-                effect.mostOnTheTimber = std::max(effect.mostOnTheTimber, shown);
-                for (Sprite* sprite : playing) {
-                    sprite->setVisible(true);
-                }
-            }
-            drive("wait 0.05");
-        }
-        for (const Effect& effect : effects) {
-            EXPECT_GT(effect.timesSeen, 0) << effect.name << ", " << rows << " rows";
-            EXPECT_GT(effect.mostOnTheTimber, 50) << effect.name << ", " << rows << " rows";
-        }
-    }
-}
-
 TEST_F(Walk, LowerDownAHeroWhoRaisesHisShieldLeapsInFrontOfTheBlast) {
     game().addEquip(SHIELD_BOOK);
     enter(2);
@@ -307,15 +182,14 @@ TEST_F(Walk, TheLoadingBoardChangesNothingAndLeaksNothingIntoTheNextWalk) {
     EXPECT_EQ(game().routeState().itemsTaken, 1);
 }
 
-TEST_F(Walk, TheLoadingStripStandsInNoFrameAndItsHeroHopsWhole) {
+TEST_F(Walk, TheLoadingStripsHeroHopsWhole) {
     drive("until button title/btn_start_off.png\ntap title/btn_start_off.png\nuntil scene loading");
     Hero* hero = drive::findShown<LoadingPanel>()->getmyHero();
     session.waitUntil([&] { return hero->getLocation() == 6; }, "the far end");
     const float rest = hero->getPositionY();
     session.waitUntil([&] { return hero->getPositionY() > rest + 20; }, "the hop");
-    EXPECT_TRUE(drive::shownSprites("panel/bg/bg_battle_top.png").empty());
 
-    // Where a frame's top edge would stand, and cut him at the chest.
+    // Above his cell, where a frame or a ceiling would cut him at the chest.
     const float rowTop = hero->getParent()->convertToWorldSpace({0, rest + Grid::cellSize}).y;
     const desktop::Image hopping = session.picture();
     hero->setVisible(false);

@@ -1,0 +1,80 @@
+// Frame lists as the game finds them: with numbers that no picture holds, damaged or made to harm.
+#include <sstream>
+
+#include <gmock/gmock.h>
+
+#include "framework/Prelude.h"
+#include "support/GameTest.h"
+#include "support/Process.h"
+
+namespace dunmarrow {
+namespace {
+
+using desktop::Image;
+
+struct Frame {
+    const char* name;
+    /// x, y, width, height, left, top, sourceWidth and sourceHeight; the last one given stands for those after it.
+    const char* numbers;
+    /// The picture apart that holds it, if not the sheet.
+    const char* file = "";
+};
+
+std::string frameList(const drive::TemporaryFolder& folder, std::span<const Frame> frames) {
+    std::string list = R"(<?xml version="1.0"?><plist version="1.0"><dict><key>frames</key><dict>)";
+    for (const auto& [name, numbers, file] : frames) {
+        list += format("<key>%s</key><dict>", name);
+        std::istringstream values(numbers);
+        // Kept where none is left to read.
+        std::string value;
+        for (const char* key : {"x", "y", "width", "height", "left", "top", "sourceWidth", "sourceHeight"}) {
+            values >> value;
+            list += format("<key>%s</key><integer>%s</integer>", key, value);
+        }
+        if (*file) list += format("<key>file</key><string>%s</string>", folder / file);
+        list += "</dict>";
+    }
+    return list + "</dict></dict></plist>";
+}
+
+using FrameList = GameTest;
+
+TEST_F(FrameList, AFrameThatItsPictureDoesNotHoldIsMissing) {
+    const drive::TemporaryFolder folder;
+    writePng(Image(100, 50), folder / "sheet.png");
+    writePng(Image(20, 10), folder / "apart.png");
+    const Frame held[]{
+        {"whole", "0 0 100 50 0 0 100 50"},
+        {"trimmed", "10 20 30 30 5 6 40 40"},
+        {"apart", "0 0 20 10 0 0 20 10", "apart.png"},
+    };
+    const Frame missing[]{
+        {"without width", "0 0 0 50 0 0 0 50"},
+        {"negated", "-10 -20 -30 -30 -5 -6 -40 -40"},
+        {"past the right edge", "80 0 30 50 0 0 30 50"},
+        {"below the bottom edge", "0 40 10 11 0 0 10 11"},
+        {"at the largest int", "2147483647"},
+        {"beyond any int", "99999999999999999999"},
+        {"trimmed off more than its size", "0 0 100 50 1 0 100 50"},
+        {"trimmed off the largest int", "0 0 100 50 2147483647 2147483647 100 50"},
+        {"outside its picture apart", "0 0 30 10 0 0 30 10", "apart.png"},
+        {"on a picture apart that is not there", "0 0 20 10 0 0 20 10", "none.png"},
+    };
+    std::vector<Frame> all(std::begin(held), std::end(held));
+    all.insert(all.end(), std::begin(missing), std::end(missing));
+    writeFile(folder / "sheet.plist", frameList(folder, all));
+
+    ASSERT_TRUE(pictures().addSheet(folder / "sheet.plist"));
+    for (const Frame& frame : held) {
+        EXPECT_TRUE(pictures().frame(frame.name)) << frame.name;
+    }
+    // As the driver names any missing picture.
+    for (const Frame& frame : missing) {
+        EXPECT_FALSE(pictures().frame(frame.name)) << frame.name;
+        EXPECT_THAT(session.host().takeComplaints(),
+                    testing::ElementsAre(format("missing picture \"%s\"", frame.name)));
+    }
+}
+
+}  // namespace
+}  // namespace dunmarrow
