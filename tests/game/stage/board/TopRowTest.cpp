@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "engine/core/Random.h"
 #include "game/stage/StageTest.h"
 #include "game/stage/scene/StageLayout.h"
 #include "screens/menus/collection/ItemPictures.h"
@@ -36,7 +37,7 @@ struct Event {
     /// Lays out the board for it, with the top of its spot in this row.
     std::function<Spot(int top)> layOut;
     /// Sets it off once the board has been seen at rest. Gives how long it plays, or 0 when it plays until the board
-    /// awaits the next route.
+    /// awaits the next route and nothing of it shows.
     std::function<float(TestSession&, const Spot&)> play;
     /// What shows it. The shown ones are hidden to see what it shows.
     std::function<std::vector<Node*>(const Spot&)> nodes;
@@ -216,6 +217,14 @@ struct Seen {
 
 class TopRow : public StageTest, public testing::WithParamInterface<Event> {
 protected:
+    /// The same board each time, with the same monster on it and the same ground under it, once the start of its floor
+    /// has played out.
+    void enterAfresh(int stage) {
+        pinRandomSeed(stage);
+        enter(stage);
+        session.wait(1);
+    }
+
     /// Plays the event with the top of its spot in this row, looking at it every 0.1 s of game time.
     Seen watch(const Event& event, int top) {
         constexpr float step = 0.1f;
@@ -226,12 +235,13 @@ protected:
         const Rect counted = over(spot);
         const Rect header{{0, StageLayout::headerLine()}, {1e4f, 1e4f}};
         Seen seen;
+        // Whether anything of it shows.
         const auto look = [&] {
             std::vector<Node*> shown;
             for (Node* node : event.nodes(spot)) {
                 if (node && node->isVisible()) shown.push_back(node);
             }
-            if (shown.empty()) return;
+            if (shown.empty()) return false;
             const desktop::Image with = session.picture();
             for (Node* node : shown) {
                 node->setVisible(false);
@@ -243,6 +253,7 @@ protected:
             // The pictures are drawn alike wherever it is not, so every pixel that it touches counts.
             seen.overItsSpot += changedPixels(with, without, counted, 0);
             seen.overTheHeader += changedPixels(with, without, header, 0);
+            return true;
         };
 
         for (int frame = 0; frame < 2; ++frame, session.wait(step)) {
@@ -250,8 +261,9 @@ protected:
         }
         const float seconds = event.play(session, spot);
         float time = 0;
-        for (; (seconds > 0 ? time < seconds : !drive::boardAwaitsRoute()) && time < 20; time += step) {
-            look();
+        for (bool shows = true; (seconds > 0 ? time < seconds : shows || !drive::boardAwaitsRoute()) && time < 20;
+             time += step) {
+            shows = look();
             session.wait(step);
         }
         EXPECT_LT(time, 20) << event.name << " plays on";
@@ -264,10 +276,10 @@ TEST_P(TopRow, ShowsWhatPlaysThereAsWholeAsARowLowerDown) {
     const Event& event = GetParam();
     // Their fields have trees among the road blocks.
     for (const auto& [stage, rows] : {std::pair(8, 6), std::pair(11, 8), std::pair(28, 10)}) {
-        enter(stage);
+        enterAfresh(stage);
         ASSERT_EQ(board().getPanelSize().height, rows * Grid::cellSize) << "stage " << stage;
         const Seen top = watch(event, rows - 1);
-        enter(stage);
+        enterAfresh(stage);
         const int lowerRow = rows - 4;
         const Seen lower = watch(event, lowerRow);
 
