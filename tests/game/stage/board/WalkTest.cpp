@@ -2,6 +2,7 @@
 #include "game/stage/board/BoardDepth.h"
 #include "game/stage/board/LoadingPanel.h"
 #include "game/stage/board/PanelAnimationManager.h"
+#include "support/Pictures.h"
 
 namespace dunmarrow {
 namespace {
@@ -22,37 +23,6 @@ int nodesOnBoard() {
     int count = 0;
     board().forEachInDrawOrder([&](Node&) { ++count; });
     return count;
-}
-
-/// The pixels between two heights of the screen that differ by more than a shade from one picture to the other.
-int changedPixels(const desktop::Image& one, const desktop::Image& other, float bottom, float top) {
-    int changed = 0;
-    for (int y = std::max(0, static_cast<int>(bottom)); y < std::min(one.height, static_cast<int>(top)); ++y) {
-        for (int x = 0; x < one.width; ++x) {
-            const Color a = one.at(x, one.height - 1 - y);
-            const Color b = other.at(x, one.height - 1 - y);
-            changed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60;
-        }
-    }
-    return changed;
-}
-
-/// The shown sprites that show any of these frames.
-std::vector<Sprite*> shownSprites(const std::vector<std::string>& frames) {
-    std::vector<Sprite*> sprites;
-    for (const std::string& frame : frames) {
-        std::ranges::copy(drive::shownSprites(frame), std::back_inserter(sprites));
-    }
-    return sprites;
-}
-
-/// The frames of an animation, from its first.
-std::vector<std::string> framesOf(const char* pattern, int count) {
-    std::vector<std::string> frames;
-    for (int frame = 0; frame < count; ++frame) {
-        frames.push_back(format(pattern, frame));
-    }
-    return frames;
 }
 
 /// Until the walk is over and the monster has counted down, but before the party gathers.

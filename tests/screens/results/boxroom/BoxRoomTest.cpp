@@ -7,6 +7,7 @@
 #include "screens/results/boxroom/BoxRoomVisit.h"
 #include "support/Device.h"
 #include "support/Eventually.h"
+#include "support/Pictures.h"
 
 namespace dunmarrow {
 namespace {
@@ -165,20 +166,6 @@ TEST_F(BoxRoom, ItsQuestionsStandClearOfTheRoomsText) {
     }
 }
 
-/// The pixels of the slot's box that its picture changes by more than a shade, against the screen without it.
-int inkOf(const Sprite& slot, const desktop::Image& with, const desktop::Image& without) {
-    const Rect box = slot.getWorldBox();
-    int ink = 0;
-    for (int y = static_cast<int>(box.bottom()); y < static_cast<int>(box.top()); ++y) {
-        for (int x = static_cast<int>(box.left()); x < static_cast<int>(box.right()); ++x) {
-            const Color a = with.at(x, with.height - 1 - y);
-            const Color b = without.at(x, with.height - 1 - y);
-            ink += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60;
-        }
-    }
-    return ink;
-}
-
 TEST_F(BoxRoom, AnEmptyKeySlotShowsNoKey) {
     skipTips();
     game().setTreasurekeySlot(3);
@@ -193,7 +180,9 @@ TEST_F(BoxRoom, AnEmptyKeySlotShowsNoKey) {
     key[0]->setVisible(false);
     empty[0]->setVisible(false);
     const desktop::Image without = session.picture();
-    EXPECT_LT(2 * inkOf(*empty[0], with, without), inkOf(*key[0], with, without)) << "it draws a mere outline";
+    EXPECT_LT(2 * changedPixels(with, without, empty[0]->getWorldBox()),
+              changedPixels(with, without, key[0]->getWorldBox()))
+        << "it draws a mere outline";
 }
 
 TEST_F(BoxRoom, NoBoxTakesAKeyOnceAllEquipmentIsOwned) {
