@@ -159,7 +159,8 @@ void Block::triggerEvent() {
     }
     forgetContent();
     constexpr float riseSeconds = 1;
-    bonusIcon_->setLocalZOrder(depth::liftedBonusIcon);
+    // In front of the coins that the king gives, which would hide it where the header leaves little room to rise.
+    bonusIcon_->setLocalZOrder(depth::takenBonusIcon);
     bonusIcon_->stopAllActions();
     bonusIcon_->run(
         sequence(spawn(moveBy(riseSeconds, {0, 100}), fadeOut(riseSeconds)), call([this] { removePictures(); })));

@@ -11,6 +11,7 @@ inline constexpr int figure = 3000;
 inline constexpr int newFellow = 3020;
 inline constexpr int liftedBonusIcon = 3500;
 inline constexpr int effect = 10020;
+inline constexpr int takenBonusIcon = 10100;  ///< As it rises, in front of what the bonus gives.
 inline constexpr int hurtParty = 10200;
 inline constexpr int starring = 12000;  ///< A figure that is falling or raising its shield.
 inline constexpr int roadBlockTop = 19999;

@@ -214,11 +214,12 @@ void Panel::noteRecords() {
     game_->getLargestFellowCount();
 }
 
-/// While the board is at rest, bonus icons are lifted over whatever stands in the row above.
+/// While the board is at rest, bonus icons are lifted over whatever stands in the row above. In the top row, under the
+/// header of a tall board, that is the figures of their own cell, which the icon is drawn lower over.
 void Panel::updateBonusIcons() {
     const bool atRest = game_->getGameStatus() == GAME_STATUS_PLAYING && !turnEnding_ && !inBattle_ && !touching_;
     for (Block* block : blocks_) {
-        if (block->isBonusBlock() && grid_.neighbour(block->getTag(), BLOCK_DIRECTION_UP)) {
+        if (block->isBonusBlock()) {
             block->setBonusLayer(atRest ? BONUS_LAYER_TOP : BONUS_LAYER_LOW);
         }
     }

@@ -25,11 +25,11 @@ Block* blockAt(const Spot& spot) {
     return rules().getPanelBlock(cellAt(spot.row, spot.column));
 }
 
-/// Where what plays on the spot is counted: over its cells, with a cell more on either side and three above, as high
-/// as an effect rises. What shows over the cells below shows in the wrong place.
+/// Where what plays on the spot is counted: over its cells, with a cell more on every side and three above, as high
+/// as an effect rises. Under the header a blast, taller than the room above the top row, reaches the cell below.
 Rect over(const Spot& spot) {
     const Rect corner = blockAt(spot)->getWorldBox();
-    return {corner.origin - Vec2{Grid::cellSize, 0}, Size{spot.columns + 2.0f, spot.rows + 3.0f} * Grid::cellSize};
+    return {corner.origin - Vec2{1, 1} * Grid::cellSize, Size{spot.columns + 2.0f, spot.rows + 4.0f} * Grid::cellSize};
 }
 
 struct Event {
@@ -107,12 +107,19 @@ const Event events[]{
      },
      walkIn,
      [](const Spot&) {
-         // The table of pictures is filled only once the test runs. While the hero is being saved, he counts too.
+         // The table of pictures is filled only once the test runs. Where a tall board's header leaves no room over
+         // the hero's head, the book and the bubble cover him as they cover the ground elsewhere, so he is not counted.
          std::vector<Node*> nodes = showing(framesOf("effect/shield_%02d.png", 10));
          std::ranges::copy(showing({EQUIP_SPRITE_PATH[SHIELD_BOOK]}), std::back_inserter(nodes));
-         if (!nodes.empty()) nodes.push_back(rules().getMyHero());
          return nodes;
      }},
+    {"TheHeroLeaping",
+     [](int top) {
+         layOut(cellAt(top, column), {corner()});
+         return Spot{top, column};
+     },
+     [](TestSession&, const Spot&) { return rules().getMyHero()->playJump(); },
+     [](const Spot&) { return std::vector<Node*>{rules().getMyHero()}; }},
     {"AMissCarriedIntoTheRow",
      [](int top) {
          game().setGachaCount(GACHA_TRAP_AVOID_BONUS, 100);
