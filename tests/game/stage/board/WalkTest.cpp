@@ -72,7 +72,7 @@ TEST_F(Walk, ATakenBonusIconRisesAndFadesBeforeItsCellLetsGoOfThePictures) {
         session.waitUntil([block] { return !block->isBonusBlock(); }, "the bonus taken");
         const std::vector<Sprite*> rising = drive::shownSprites(icon);
         ASSERT_EQ(rising.size(), 1u) << icon;
-        EXPECT_EQ(rising[0]->getLocalZOrder(), depth::liftedBonusIcon);
+        EXPECT_EQ(rising[0]->getLocalZOrder(), depth::takenBonusIcon);
         // The king's coins stay in sight over the party; the bunny has become the new fellow.
         const Sprite* picture = block->getMyEventImg();
         EXPECT_EQ(picture->isVisible() ? picture->getLocalZOrder() : 0, cell == 5 ? depth::newFellow : 0);
