@@ -25,11 +25,14 @@ Block* blockAt(const Spot& spot) {
     return rules().getPanelBlock(cellAt(spot.row, spot.column));
 }
 
-/// Where what plays on the spot is counted: over its cells, with a cell more on every side and three above, as high
-/// as an effect rises. Under the header a blast, taller than the room above the top row, reaches the cell below.
-Rect over(const Spot& spot) {
-    const Rect corner = blockAt(spot)->getWorldBox();
-    return {corner.origin - Vec2{1, 1} * Grid::cellSize, Size{spot.columns + 2.0f, spot.rows + 4.0f} * Grid::cellSize};
+/// Where what plays on the spot is counted: over its cells, with a cell more on either side and three above, as high
+/// as an effect rises. What shows over the cells below shows in the wrong place, unless it is taller than the room
+/// under a tall board's header.
+Rect over(const Spot& spot, bool tallerThanTheRoom) {
+    const Rect cells = blockAt(spot)->getWorldBox();
+    const float below = tallerThanTheRoom ? 1 : 0;
+    return {cells.origin - Vec2{1, below} * Grid::cellSize,
+            Size{spot.columns + 2.0f, spot.rows + 3.0f + below} * Grid::cellSize};
 }
 
 struct Event {
@@ -41,6 +44,8 @@ struct Event {
     std::function<float(TestSession&, const Spot&)> play;
     /// What shows it. The shown ones are hidden to see what it shows.
     std::function<std::vector<Node*>(const Spot&)> nodes;
+    /// A blast or a tree, which reaches the cell below where the header leaves no room above the top row.
+    bool tallerThanTheRoom = false;
 };
 
 void PrintTo(const Event& event, std::ostream* out) {
@@ -133,7 +138,7 @@ const Event events[]{
      },
      shownAs({"effect/item/trap_miss.png"})},
     {"ABombsBlast", [](int top) { return itemAhead(top, BUFF_TYPE_TRAP_BIG); }, walkIn,
-     shownAs(framesOf("effect/item/item_12_%02d.png", 4))},
+     shownAs(framesOf("effect/item/item_12_%02d.png", 4)), true},
     {"CoinsLost",
      [](int top) {
          game().setCoin(1000);
@@ -197,7 +202,8 @@ const Event events[]{
          // Until the party's blow lands. Then the monster leaps away, and might land in front of it.
          if (monster().getMonsterBattleStatus() != MONSTER_BATTLE_BEGIN) return std::vector<Node*>{};
          return std::vector<Node*>{blockAt(spot)->getMyEventImg(), blockAt(spot)->getWithHegihtRoadBlock()};
-     }},
+     },
+     true},
     {"ACoffinThatOpens", [](int top) { return itemAhead(top, BUFF_TYPE_COFFIN_RANDOM_FELLOW); }, walkIn,
      [](const Spot& spot) {
          std::vector<Node*> nodes = showing(framesOf("effect/item/coffin_%02d.png", 3, 1));
@@ -239,7 +245,7 @@ protected:
         const Spot spot = event.layOut(top);
         // It does not strike of its own accord.
         monster().setAttkCD(9);
-        const Rect counted = over(spot);
+        const Rect counted = over(spot, event.tallerThanTheRoom);
         const Rect header{{0, StageLayout::headerLine()}, {1e4f, 1e4f}};
         Seen seen;
         // Whether anything of it shows.
