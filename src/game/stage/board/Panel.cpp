@@ -214,8 +214,8 @@ void Panel::noteRecords() {
     game_->getLargestFellowCount();
 }
 
-/// While the board is at rest, bonus icons are lifted over whatever stands in the row above. In the top row, under the
-/// header of a tall board, that is the figures of their own cell, which the icon is drawn lower over.
+/// While the board is at rest, bonus icons are lifted over whatever stands in the row above. Those of the top row are
+/// lifted too: under a tall board's header they are drawn lower, over the figures of their own cell.
 void Panel::updateBonusIcons() {
     const bool atRest = game_->getGameStatus() == GAME_STATUS_PLAYING && !turnEnding_ && !inBattle_ && !touching_;
     for (Block* block : blocks_) {
