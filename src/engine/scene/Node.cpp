@@ -285,6 +285,7 @@ void Node::cleanup() {
 // Drawing
 
 Transform DrawState::underCeiling(Transform toScreen, const Rect& shown) const {
+    if (std::isinf(ceiling)) return toScreen;  // Most pictures have none, and need no bounds.
     toScreen.offset.y -= std::max(0.f, toScreen.boundsOf(shown).top() - ceiling);
     return toScreen;
 }
