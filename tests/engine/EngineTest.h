@@ -24,6 +24,10 @@ inline std::ostream& operator<<(std::ostream& out, Size size) {
     return out << size.width << 'x' << size.height;
 }
 
+inline std::ostream& operator<<(std::ostream& out, const Rect& rect) {
+    return out << rect.size << " at " << rect.origin;
+}
+
 struct PaperHost final : System, Graphics, Fonts, AudioDevice, StoreFile, HttpTransport {
     PaperHost() {
         std::string pattern = testing::TempDir() + "dunmarrow-XXXXXX";
