@@ -4,6 +4,7 @@
 #include "engine/core/Text.h"
 #include "engine/graphics/DrawNode.h"
 #include "engine/text/AtlasLabel.h"
+#include "engine/text/Label.h"
 
 namespace engine {
 namespace {
@@ -130,6 +131,16 @@ TEST_F(Scenes, UnderACeilingAPictureIsDrawnLowerWithItsTopOnItUnlessItIsLifted) 
         {"atlas label",
          [this](Node* parent) {
              return add(make<AtlasLabel>("0123", "a.png", Size{10, 20}, '0'), {}, parent);
+         }},
+        {"label",
+         [this](Node* parent) {
+             // Its pens fall on whole pixels, so that its letters are drawn where they are set.
+             Label* label = add(make<Label>("ab", "", 25), {}, parent);
+             label->setAnchorPoint(Anchor::BottomLeft);
+             label->setLineHeight(25);
+             label->enableOutline(Color::Black, 2);
+             label->enableShadow(Color::Black, {2, 6});
+             return label;
          }},
     };
     for (const auto& [kind, place] : kinds) {
