@@ -142,6 +142,13 @@ TEST_F(Scenes, UnderACeilingAPictureIsDrawnLowerWithItsTopOnItUnlessItIsLifted) 
              label->enableShadow(Color::Black, {2, 6});
              return label;
          }},
+        {"shapes",
+         [this](Node* parent) {
+             auto* shapes = add(make<DrawNode>(), {}, parent);
+             shapes->drawRect({{-10, -10}, {20, 20}}, Color::White, 2, Color::Red);
+             shapes->drawPolygon({{0, 0}, {10, 0}, {5, 15}}, Color::Blue);
+             return shapes;
+         }},
     };
     for (const auto& [kind, place] : kinds) {
         // Where it fits under the ceiling, and where it would rise past it.
