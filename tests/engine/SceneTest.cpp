@@ -2,6 +2,7 @@
 
 #include "engine/EngineTest.h"
 #include "engine/core/Text.h"
+#include "engine/graphics/ClippingNode.h"
 #include "engine/graphics/DrawNode.h"
 #include "engine/text/AtlasLabel.h"
 #include "engine/text/Label.h"
@@ -148,6 +149,12 @@ TEST_F(Scenes, UnderACeilingAPictureIsDrawnLowerWithItsTopOnItUnlessItIsLifted) 
              shapes->drawRect({{-10, -10}, {20, 20}}, Color::White, 2, Color::Red);
              shapes->drawPolygon({{0, 0}, {10, 0}, {5, 15}}, Color::Blue);
              return shapes;
+         }},
+        {"clipped picture and its mask",
+         [this](Node* parent) {
+             auto* clipping = add(make<ClippingNode>(Sprite::fromFrame("trimmed")), {}, parent);
+             add(Sprite::fromFrame("trimmed"), {}, clipping);
+             return clipping;
          }},
     };
     for (const auto& [kind, place] : kinds) {
