@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <numeric>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -119,6 +120,16 @@ TEST(Vorbis, ASoundThatLostAPageReadsOnPastTheGap) {
     EXPECT_NEAR(decodedBytes(gap), decodedBytes(sound) - lostBytes, 1024 * bytesPerSample);
 }
 
+/// The bytes that this thread has read so far, from files of any kind.
+std::uint64_t bytesReadByThisThread() {
+    std::istringstream figures(readFile("/proc/thread-self/io"));
+    std::string name;
+    std::uint64_t bytes = 0;
+    while (figures >> name >> bytes && name != "rchar:") {
+    }
+    return bytes;
+}
+
 /// SDL's disk driver is a sound card that writes to a file.
 class Speaker : public testing::Test {
 protected:
@@ -193,11 +204,21 @@ TEST_F(Speaker, AnEffectLongerThanAnyOfOursIsRefusedThoughItsFileClaimsLess) {
     };
     const std::string endless = lasting("endless.ogg", 3 * desktop::longestEffectSeconds);
     EXPECT_NEAR(mixer->duration(endless).value(), length, 0.01);
+    // The effect is decoded as it starts, on the thread that plays it.
+    const auto bytesReadPlaying = [&](const std::string& path) {
+        const std::uint64_t before = bytesReadByThisThread();
+        mixer->play(1, path, false, 1);
+        return bytesReadByThisThread() - before;
+    };
 
-    mixer->play(1, endless, false, 1);
+    const std::uint64_t readOfEndless = bytesReadPlaying(endless);
     EXPECT_FALSE(hearsAnythingIn(0.5f));
     mixer->play(2, lasting("long.ogg", desktop::longestEffectSeconds / 2), false, 1);
     EXPECT_TRUE(eventually([this] { return heardAtAll(); }));
+    // Its decoding stopped where one that lasts just that long ends, give or take a play of the sound.
+    const std::uint64_t readOfLongest = bytesReadPlaying(lasting("longest.ogg", desktop::longestEffectSeconds));
+    EXPECT_NEAR(readOfEndless, readOfLongest, readFile(sound).size())
+        << "bytes read of " << std::filesystem::file_size(endless);
 }
 
 }  // namespace
