@@ -12,6 +12,7 @@
 #include "host/desktop/graphics/Textures.h"
 #include "host/desktop/services/Folders.h"
 #include "support/Pictures.h"
+#include "support/Printers.h"
 #include "support/Process.h"
 
 namespace dunmarrow {
