@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace engine {
 
@@ -26,9 +25,15 @@ std::optional<std::string> Files::find(const std::string& name) {
 std::string Files::read(const std::string& name) {
     const auto path = find(name);
     if (!path) return {};
-    std::ostringstream bytes;
-    bytes << std::ifstream(*path, std::ios::binary).rdbuf();
-    return std::move(bytes).str();
+    std::error_code error;
+    const std::uintmax_t length = std::filesystem::file_size(*path, error);
+    if (error || length > mostBytesRead) return {};
+    // No more than was measured, should the file have grown since.
+    std::string bytes(length, '\0');
+    std::ifstream file(*path, std::ios::binary);
+    file.read(bytes.data(), static_cast<std::streamsize>(length));
+    bytes.resize(static_cast<std::size_t>(file.gcount()));
+    return bytes;
 }
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 // Frame lists as the game finds them: with numbers that no picture holds, damaged or made to harm.
+#include <filesystem>
 #include <sstream>
 
 #include <gmock/gmock.h>
 
+#include "engine/services/Files.h"
 #include "framework/Prelude.h"
 #include "support/GameTest.h"
 #include "support/Process.h"
@@ -74,6 +76,20 @@ TEST_F(FrameList, AFrameThatItsPictureDoesNotHoldIsMissing) {
         EXPECT_THAT(session.host().takeComplaints(),
                     testing::ElementsAre(format("missing picture \"%s\"", frame.name)));
     }
+}
+
+TEST_F(FrameList, OneLargerThanAnyThatTheGameNeedsIsMissing) {
+    const drive::TemporaryFolder folder;
+    writePng(Image(100, 50), folder / "sheet.png");
+    const Frame whole[]{{"whole", "0 0 100 50 0 0 100 50"}};
+    // Then zeros, which its reader passes over. Sparse, so that it costs no disk.
+    writeFile(folder / "sheet.plist", frameList(folder, whole));
+    std::filesystem::resize_file(folder / "sheet.plist", engine::Files::mostBytesRead + 1);
+
+    EXPECT_FALSE(pictures().addSheet(folder / "sheet.plist"));
+    EXPECT_FALSE(pictures().hasFrame("whole"));
+    EXPECT_THAT(session.host().takeComplaints(),
+                testing::ElementsAre(format("missing picture \"%s\"", folder / "sheet.plist")));
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <pugixml.hpp>
 
+#include "engine/services/Files.h"
+
 namespace dunmarrow::desktop {
 namespace {
 
@@ -33,8 +35,10 @@ bool liesWithin(const engine::FrameRecord& frame, engine::Size holder) {
 }  // namespace
 
 std::optional<std::vector<engine::FrameRecord>> readFrameList(const std::string& path, const PictureSize& sizeOf) {
+    // As the files service reads it, which refuses a list larger than any that the game could need.
+    const std::string list = engine::files().read(path);
     pugi::xml_document document;
-    if (!document.load_file(path.c_str())) return std::nullopt;
+    if (!document.load_buffer(list.data(), list.size())) return std::nullopt;
     const pugi::xml_node frames = valueOf(document.child("plist").child("dict"), "frames");
     if (!frames) return std::nullopt;
 
