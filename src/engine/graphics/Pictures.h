@@ -41,7 +41,9 @@ public:
 
     /// Loads the file on first use; null when it is missing.
     Texture* texture(const std::string& file);
-    /// Adds the frames of a frame list, whose texture is the ".png" of the same name. Known names are replaced.
+    /// Adds the frames of a frame list, whose sheet is the ".png" of the same name, and replaces known names. A frame
+    /// whose picture is missing is left out, and the game finds it missing. False when the list is missing, or the
+    /// sheet that some of its frames lie on.
     bool addSheet(const std::string& frameList);
     bool hasFrame(const std::string& name) const { return frames_.contains(name); }
     /// An empty frame when there is none of that name.
@@ -60,6 +62,9 @@ public:
     void purge();
 
 private:
+    /// As `texture`, and quiet.
+    Texture* load(const std::string& file);
+
     Graphics& graphics_;
     std::unordered_map<std::string, Ref<Texture>> textures_;
     std::unordered_map<std::string, SpriteFrame> frames_;

@@ -39,6 +39,16 @@ std::string frameList(const drive::TemporaryFolder& folder, std::span<const Fram
     return list + "</dict></dict></plist>";
 }
 
+/// The same PNG with the first bytes of its pixels' data flipped, as a file damaged on the way would have them, and
+/// its header whole.
+std::string withDamagedPixels(std::string png) {
+    const std::size_t data = png.find("IDAT") + 4;
+    for (std::size_t at = data; at < data + 4; ++at) {
+        png[at] = static_cast<char>(~png[at]);
+    }
+    return png;
+}
+
 using FrameList = GameTest;
 
 TEST_F(FrameList, AFrameThatItsPictureDoesNotHoldIsMissing) {
@@ -76,6 +86,36 @@ TEST_F(FrameList, AFrameThatItsPictureDoesNotHoldIsMissing) {
         EXPECT_THAT(session.host().takeComplaints(),
                     testing::ElementsAre(format("missing picture \"%s\"", frame.name)));
     }
+}
+
+TEST_F(FrameList, AFrameWithAFileOfItsOwnStandsOrFallsByThatFile) {
+    // As the driver does, so that a picture whose pixels fail is missing as well.
+    session.host().screen().checkPixelsAsAdded();
+    const drive::TemporaryFolder folder;
+    writePng(Image(20, 10), folder / "apart.png");
+    writeFile(folder / "sheet.png", withDamagedPixels(readFile(folder / "apart.png")));
+    writeFile(folder / "damaged.png", withDamagedPixels(readFile(folder / "apart.png")));
+    const Frame apart{"apart", "0 0 20 10 0 0 20 10", "apart.png"};
+    const Frame damagedApart{"damaged apart", "0 0 20 10 0 0 20 10", "damaged.png"};
+    const Frame onTheSheet{"on the sheet", "0 0 20 10 0 0 20 10"};
+
+    // As the title's: its sheet holds none of its frames.
+    const Frame allApart[]{apart, damagedApart};
+    writeFile(folder / "sheet.plist", frameList(folder, allApart));
+    EXPECT_TRUE(pictures().addSheet(folder / "sheet.plist"));
+    EXPECT_THAT(session.host().takeComplaints(), testing::IsEmpty());
+    EXPECT_TRUE(pictures().hasFrame("apart"));
+    EXPECT_FALSE(pictures().hasFrame("damaged apart"));
+
+    pictures().removeAllFrames();
+    const Frame someOnTheSheet[]{apart, damagedApart, onTheSheet};
+    writeFile(folder / "sheet.plist", frameList(folder, someOnTheSheet));
+    EXPECT_FALSE(pictures().addSheet(folder / "sheet.plist"));
+    EXPECT_THAT(session.host().takeComplaints(),
+                testing::ElementsAre(format("missing picture \"%s\"", folder / "sheet.png")));
+    EXPECT_TRUE(pictures().hasFrame("apart"));
+    EXPECT_FALSE(pictures().hasFrame("damaged apart"));
+    EXPECT_FALSE(pictures().hasFrame("on the sheet"));
 }
 
 TEST_F(FrameList, OneLargerThanAnyThatTheGameNeedsIsMissing) {
