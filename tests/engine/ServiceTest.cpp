@@ -84,6 +84,20 @@ TEST_F(Services, TheLocaleGivesLanguageAndCountry) {
     }
 }
 
+TEST_F(Services, AFileHasOnePathByWhicheverNameItIsFound) {
+    for (const char* name : {"./a.png", "././a.png", "fonts/../a.png"}) {
+        EXPECT_EQ(files().find(name), host.folder + "/a.png") << name;
+    }
+    // Where ".." leaves a linked folder, it leads to the folder that holds the link's target.
+    namespace fs = std::filesystem;
+    fs::create_directories(host.folder + "/deep/inner");
+    fs::create_directory_symlink(host.folder + "/deep/inner", host.folder + "/link");
+    std::ofstream(host.folder + "/deep/b.png").put('.');
+    const auto found = files().find("link/../b.png");
+    ASSERT_TRUE(found);
+    EXPECT_TRUE(fs::equivalent(*found, host.folder + "/deep/b.png")) << *found;
+}
+
 TEST_F(Services, AFileLargerThanAnyThatIsReadWholeIsRefused) {
     // A whole table and then zeros, which its reader would pass over. Sparse, so that it costs no disk.
     const std::string table = R"({"KEY": "value"})", path = host.folder + "/table.json";

@@ -1,6 +1,7 @@
 #include "engine/graphics/Pictures.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/Engine.h"
 
@@ -9,6 +10,20 @@ namespace {
 
 void reportMissingPicture(const std::string& name) {
     Engine::get().host.system.reportMissing(ContentKind::Picture, name);
+}
+
+/// Whether a span of more than no pixels lies within `room`. Wide, so that no sum of two ints overflows: a frame list
+/// may give any int.
+bool fits(std::int64_t start, std::int64_t length, std::int64_t room) {
+    return start >= 0 && length > 0 && start + length <= room;
+}
+
+/// Within the picture that holds it, and within its size before trimming, so that the sums that place the kept part
+/// stay in range.
+bool liesWithin(const FrameRecord& frame, Size holder) {
+    return fits(frame.x, frame.width, static_cast<std::int64_t>(holder.width)) &&
+           fits(frame.y, frame.height, static_cast<std::int64_t>(holder.height)) &&
+           fits(frame.left, frame.width, frame.sourceWidth) && fits(frame.top, frame.height, frame.sourceHeight);
 }
 
 }  // namespace
@@ -47,7 +62,7 @@ bool Pictures::addSheet(const std::string& frameList) {
     for (const FrameRecord& record : *records) {
         // A frame apart stands or falls by its own file. Without that, the game finds it missing when it asks for it.
         Texture* holder = record.file.empty() ? sheet : load(record.file);
-        if (!holder) continue;
+        if (!holder || !liesWithin(record, holder->size)) continue;
         SpriteFrame frame = SpriteFrame::part(holder, {{record.x, record.y}, {record.width, record.height}});
         frame.size = {record.sourceWidth, record.sourceHeight};
         frame.trimmed.origin = {record.left, record.sourceHeight - record.top - record.height};
@@ -78,12 +93,13 @@ void Pictures::expect(const std::string& name) {
 }
 
 Texture* Pictures::load(const std::string& file) {
-    if (const auto known = textures_.find(file); known != textures_.end()) return known->second;
-
     const auto path = files().find(file);
-    const auto info = path ? graphics_.loadTexture(*path) : std::nullopt;
+    if (!path) return nullptr;
+    if (const auto known = textures_.find(*path); known != textures_.end()) return known->second;
+
+    const auto info = graphics_.loadTexture(*path);
     if (!info) return nullptr;
-    Texture* loaded = textures_[file] = new Texture;
+    Texture* loaded = textures_[*path] = new Texture;
     loaded->id = info->id;
     loaded->size = info->size;
     loaded->blank = info->blank;

@@ -4,6 +4,16 @@
 #include <fstream>
 
 namespace engine {
+namespace {
+
+/// Without "." and "folder/..", so that one file has one path, unless a link makes ".." lead elsewhere.
+std::string plainest(const std::filesystem::path& path) {
+    const std::filesystem::path plain = path.lexically_normal();
+    std::error_code ignored;
+    return plain != path && std::filesystem::equivalent(path, plain, ignored) ? plain.string() : path.string();
+}
+
+}  // namespace
 
 Files::Files(std::string packageFolder, std::string dataFolder)
     : searchPaths_{std::move(packageFolder)}, dataFolder_(std::move(dataFolder)) {}
@@ -17,7 +27,7 @@ std::optional<std::string> Files::find(const std::string& name) {
     for (const std::string& folder : searchPaths_) {
         const std::filesystem::path path = std::filesystem::path(folder) / name;
         std::error_code ignored;
-        if (std::filesystem::is_regular_file(path, ignored)) return found_[name] = path.string();
+        if (std::filesystem::is_regular_file(path, ignored)) return found_[name] = plainest(path);
     }
     return std::nullopt;
 }

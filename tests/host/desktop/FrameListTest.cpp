@@ -3,6 +3,8 @@
 #include <sstream>
 
 #include <gmock/gmock.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include "engine/services/Files.h"
 #include "framework/Prelude.h"
@@ -48,6 +50,32 @@ std::string withDamagedPixels(std::string png) {
     }
     return png;
 }
+
+/// Counts the times that a file is opened from now on, by anyone.
+class Opens {
+public:
+    explicit Opens(const std::string& path) : events_(inotify_init1(IN_NONBLOCK)) {
+        // Two opens in a row would come as one event, and a close comes between them.
+        inotify_add_watch(events_, path.c_str(), IN_OPEN | IN_CLOSE);
+    }
+    Opens(const Opens&) = delete;
+    ~Opens() { close(events_); }
+
+    int count() {
+        alignas(inotify_event) char events[64 * sizeof(inotify_event)];
+        for (ssize_t length; (length = read(events_, events, sizeof events)) > 0;) {
+            // Of a file watched alone, an event names nothing.
+            for (ssize_t at = 0; at < length; at += sizeof(inotify_event)) {
+                opens_ += (reinterpret_cast<const inotify_event*>(events + at)->mask & IN_OPEN) != 0;
+            }
+        }
+        return opens_;
+    }
+
+private:
+    int events_;
+    int opens_ = 0;
+};
 
 using FrameList = GameTest;
 
@@ -116,6 +144,35 @@ TEST_F(FrameList, AFrameWithAFileOfItsOwnStandsOrFallsByThatFile) {
     EXPECT_TRUE(pictures().hasFrame("apart"));
     EXPECT_FALSE(pictures().hasFrame("damaged apart"));
     EXPECT_FALSE(pictures().hasFrame("on the sheet"));
+}
+
+TEST_F(FrameList, EachPictureIsReadOnceByWhicheverPathItIsNamed) {
+    const drive::TemporaryFolder folder;
+    writePng(Image(100, 50), folder / "sheet.png");
+    writePng(Image(20, 10), folder / "apart.png");
+    const Frame onTheSheet[]{
+        {"on the sheet", "0 0 100 50 0 0 100 50"},
+        {"on the sheet named", "0 0 100 50 0 0 100 50", "sheet.png"},
+        {"on the sheet named through ./", "0 0 100 50 0 0 100 50", "./sheet.png"},
+    };
+    const Frame apart[]{
+        {"apart", "0 0 20 10 0 0 20 10", "apart.png"},
+        {"apart through ./", "0 0 20 10 0 0 20 10", "./apart.png"},
+        {"apart through ././", "0 0 20 10 0 0 20 10", "././apart.png"},
+    };
+    std::vector<Frame> all(std::begin(onTheSheet), std::end(onTheSheet));
+    all.insert(all.end(), std::begin(apart), std::end(apart));
+    writeFile(folder / "sheet.plist", frameList(folder, all));
+
+    Opens sheetOpens(folder / "sheet.png"), apartOpens(folder / "apart.png");
+    ASSERT_TRUE(pictures().addSheet(folder / "sheet.plist"));
+    EXPECT_EQ(sheetOpens.count(), 1);
+    EXPECT_EQ(apartOpens.count(), 1);
+    for (const auto& frames : {std::span<const Frame>(onTheSheet), std::span<const Frame>(apart)}) {
+        for (const Frame& frame : frames) {
+            EXPECT_EQ(pictures().frame(frame.name).texture, pictures().frame(frames[0].name).texture) << frame.name;
+        }
+    }
 }
 
 TEST_F(FrameList, OneLargerThanAnyThatTheGameNeedsIsMissing) {
