@@ -77,12 +77,18 @@ private:
     int opens_ = 0;
 };
 
-using FrameList = GameTest;
+/// With a sheet of 100 x 50 and a picture apart of 20 x 10.
+class FrameList : public GameTest {
+protected:
+    FrameList() {
+        writePng(Image(100, 50), folder / "sheet.png");
+        writePng(Image(20, 10), folder / "apart.png");
+    }
+
+    const drive::TemporaryFolder folder;
+};
 
 TEST_F(FrameList, AFrameThatItsPictureDoesNotHoldIsMissing) {
-    const drive::TemporaryFolder folder;
-    writePng(Image(100, 50), folder / "sheet.png");
-    writePng(Image(20, 10), folder / "apart.png");
     const Frame held[]{
         {"whole", "0 0 100 50 0 0 100 50"},
         {"trimmed", "10 20 30 30 5 6 40 40"},
@@ -119,8 +125,6 @@ TEST_F(FrameList, AFrameThatItsPictureDoesNotHoldIsMissing) {
 TEST_F(FrameList, AFrameWithAFileOfItsOwnStandsOrFallsByThatFile) {
     // As the driver does, so that a picture whose pixels fail is missing as well.
     session.host().screen().checkPixelsAsAdded();
-    const drive::TemporaryFolder folder;
-    writePng(Image(20, 10), folder / "apart.png");
     writeFile(folder / "sheet.png", withDamagedPixels(readFile(folder / "apart.png")));
     writeFile(folder / "damaged.png", withDamagedPixels(readFile(folder / "apart.png")));
     const Frame apart{"apart", "0 0 20 10 0 0 20 10", "apart.png"};
@@ -147,9 +151,6 @@ TEST_F(FrameList, AFrameWithAFileOfItsOwnStandsOrFallsByThatFile) {
 }
 
 TEST_F(FrameList, EachPictureIsReadOnceByWhicheverPathItIsNamed) {
-    const drive::TemporaryFolder folder;
-    writePng(Image(100, 50), folder / "sheet.png");
-    writePng(Image(20, 10), folder / "apart.png");
     const Frame onTheSheet[]{
         {"on the sheet", "0 0 100 50 0 0 100 50"},
         {"on the sheet named", "0 0 100 50 0 0 100 50", "sheet.png"},
@@ -176,8 +177,6 @@ TEST_F(FrameList, EachPictureIsReadOnceByWhicheverPathItIsNamed) {
 }
 
 TEST_F(FrameList, OneLargerThanAnyThatTheGameNeedsIsMissing) {
-    const drive::TemporaryFolder folder;
-    writePng(Image(100, 50), folder / "sheet.png");
     const Frame whole[]{{"whole", "0 0 100 50 0 0 100 50"}};
     // Then zeros, which its reader passes over. Sparse, so that it costs no disk.
     writeFile(folder / "sheet.plist", frameList(folder, whole));
