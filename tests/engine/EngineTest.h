@@ -13,20 +13,9 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Clock.h"
 #include "engine/ui/Button.h"
+#include "support/Printers.h"
 
 namespace engine {
-
-inline std::ostream& operator<<(std::ostream& out, Vec2 point) {
-    return out << '(' << point.x << ", " << point.y << ')';
-}
-
-inline std::ostream& operator<<(std::ostream& out, Size size) {
-    return out << size.width << 'x' << size.height;
-}
-
-inline std::ostream& operator<<(std::ostream& out, const Rect& rect) {
-    return out << rect.size << " at " << rect.origin;
-}
 
 struct PaperHost final : System, Graphics, Fonts, AudioDevice, StoreFile, HttpTransport {
     PaperHost() {

@@ -1,5 +1,6 @@
 #include "engine/EngineTest.h"
 #include "engine/services/Device.h"
+#include "engine/services/Files.h"
 
 namespace engine {
 namespace {
@@ -80,6 +81,33 @@ TEST_F(Services, TheLocaleGivesLanguageAndCountry) {
         host.localeName = locale;
         EXPECT_EQ(deviceLanguage(), language) << locale;
         EXPECT_EQ(deviceCountry(), country) << locale;
+    }
+}
+
+TEST_F(Services, AFileHasOnePathByWhicheverNameItIsFound) {
+    for (const char* name : {"./a.png", "././a.png", "fonts/../a.png"}) {
+        EXPECT_EQ(files().find(name), host.folder + "/a.png") << name;
+    }
+    // Where ".." leaves a linked folder, it leads to the folder that holds the link's target.
+    namespace fs = std::filesystem;
+    fs::create_directories(host.folder + "/deep/inner");
+    fs::create_directory_symlink(host.folder + "/deep/inner", host.folder + "/link");
+    std::ofstream(host.folder + "/deep/b.png").put('.');
+    const auto found = files().find("link/../b.png");
+    ASSERT_TRUE(found);
+    EXPECT_TRUE(fs::equivalent(*found, host.folder + "/deep/b.png")) << *found;
+}
+
+TEST_F(Services, AFileLargerThanAnyThatIsReadWholeIsRefused) {
+    // A whole table and then zeros, which its reader would pass over. Sparse, so that it costs no disk.
+    const std::string table = R"({"KEY": "value"})", path = host.folder + "/table.json";
+    const std::pair<std::uintmax_t, bool> lengths[]{{Files::mostBytesRead, true}, {Files::mostBytesRead + 1, false}};
+    for (const auto& [length, kept] : lengths) {
+        std::ofstream(path) << table;
+        std::filesystem::resize_file(path, length);
+        const std::string read = files().read("table.json");
+        EXPECT_EQ(read.size(), kept ? length : 0) << length;
+        EXPECT_EQ(read.starts_with(table), kept) << length;
     }
 }
 

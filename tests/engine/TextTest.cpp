@@ -21,6 +21,7 @@ TEST(Text, LinesBreakByEachLanguagesRules) {
         {"abc/defg", "abc/|defg|"},
         {"ab/cd/ef", "ab/|cd/ef|"},
         {"a/.bcd", "a/|.bcd|"},
+        {"v/2024", "v/|2024|"},
         {"a 12/34", "a|12/34|"},
         {"12/abcd", "12/|abcd|"},
     };

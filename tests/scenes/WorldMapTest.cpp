@@ -12,6 +12,7 @@
 #include "screens/results/bonus/BunnyRoomLayer.h"
 #include "screens/results/bonus/KingRoomLayer.h"
 #include "support/GameTest.h"
+#include "support/Printers.h"
 
 namespace dunmarrow {
 namespace {
@@ -131,6 +132,21 @@ TEST_F(WorldMap, TheFootstepsEndWithTheWalk) {
     EXPECT_GT(countSounds(), 1);
     drive("until button bonus/btn_bunny_yes_off.png\n wait 1");
     EXPECT_EQ(countSounds(), 1) << "the room's music";
+}
+
+TEST_F(WorldMap, TheHeroStandsOnTheNextPointAtTheEndOfHisWalk) {
+    // The bunny's room opens over the map, where the hero stays, rather than the stage in its place.
+    DataManager::getInstance()->saveData("USER_BUNNY_ROOM_PERCENTAGE_KEY", 100);
+    SaveLoadManager::getInstance()->loadGameData();
+    // Through legs of every kind: the last one long, short, of no length at all.
+    for (const int stage : {0, 3, 71, 73}) {
+        SCOPED_TRACE(stage);
+        arrive(stage, stage);
+        drive(format("tap %s\n until button bonus/btn_bunny_yes_off.png", nextSign));
+        const auto hero = drive::shownSprites("char/00_front.png");
+        ASSERT_EQ(hero.size(), 1);
+        EXPECT_EQ(hero[0]->getPosition(), WorldMapManager::getInstance()->getPointPosition(stage + 1));
+    }
 }
 
 TEST_F(WorldMap, OnlyTheFirstCheckPointTappedCounts) {

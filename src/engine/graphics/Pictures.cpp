@@ -1,5 +1,8 @@
 #include "engine/graphics/Pictures.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "engine/Engine.h"
 
 namespace engine {
@@ -7,6 +10,20 @@ namespace {
 
 void reportMissingPicture(const std::string& name) {
     Engine::get().host.system.reportMissing(ContentKind::Picture, name);
+}
+
+/// Whether a span of more than no pixels lies within `room`. Wide, so that no sum of two ints overflows: a frame list
+/// may give any int.
+bool fits(std::int64_t start, std::int64_t length, std::int64_t room) {
+    return start >= 0 && length > 0 && start + length <= room;
+}
+
+/// Within the picture that holds it, and within its size before trimming, so that the sums that place the kept part
+/// stay in range.
+bool liesWithin(const FrameRecord& frame, Size holder) {
+    return fits(frame.x, frame.width, static_cast<std::int64_t>(holder.width)) &&
+           fits(frame.y, frame.height, static_cast<std::int64_t>(holder.height)) &&
+           fits(frame.left, frame.width, frame.sourceWidth) && fits(frame.top, frame.height, frame.sourceHeight);
 }
 
 }  // namespace
@@ -24,37 +41,34 @@ SpriteFrame SpriteFrame::part(Texture* texture, const Rect& pixels) {
 }
 
 Texture* Pictures::texture(const std::string& file) {
-    if (const auto known = textures_.find(file); known != textures_.end()) return known->second;
-
-    const auto path = files().find(file);
-    const auto info = path ? graphics_.loadTexture(*path) : std::nullopt;
-    if (!info) {
-        reportMissingPicture(file);
-        return nullptr;
-    }
-    Texture* loaded = textures_[file] = new Texture;
-    loaded->id = info->id;
-    loaded->size = info->size;
-    loaded->blank = info->blank;
+    Texture* loaded = load(file);
+    if (!loaded) reportMissingPicture(file);
     return loaded;
 }
 
 bool Pictures::addSheet(const std::string& frameList) {
     const auto path = files().find(frameList);
     const auto records = path ? graphics_.readFrameList(*path) : std::nullopt;
-    if (!records) reportMissingPicture(frameList);
-    Texture* sheet = records ? texture(frameList.substr(0, frameList.rfind('.')) + ".png") : nullptr;
-    if (!sheet) return false;
-    graphics_.keepReady(sheet->id);
+    if (!records) {
+        reportMissingPicture(frameList);
+        return false;
+    }
+    // A sheet is read only for the frames on it, so that one whose frames all lie apart may be damaged and harm none.
+    const bool holdsFrames =
+        std::ranges::any_of(*records, [](const FrameRecord& record) { return record.file.empty(); });
+    Texture* sheet = holdsFrames ? texture(frameList.substr(0, frameList.rfind('.')) + ".png") : nullptr;
+    if (sheet) graphics_.keepReady(sheet->id);
 
     for (const FrameRecord& record : *records) {
-        Texture* holder = record.file.empty() ? sheet : texture(record.file);
+        // A frame apart stands or falls by its own file. Without that, the game finds it missing when it asks for it.
+        Texture* holder = record.file.empty() ? sheet : load(record.file);
+        if (!holder || !liesWithin(record, holder->size)) continue;
         SpriteFrame frame = SpriteFrame::part(holder, {{record.x, record.y}, {record.width, record.height}});
         frame.size = {record.sourceWidth, record.sourceHeight};
         frame.trimmed.origin = {record.left, record.sourceHeight - record.top - record.height};
         frames_[record.name] = std::move(frame);
     }
-    return true;
+    return sheet || !holdsFrames;
 }
 
 const SpriteFrame& Pictures::frame(const std::string& name) const {
@@ -76,6 +90,20 @@ void Pictures::expect(const Texture& texture) {
 void Pictures::expect(const std::string& name) {
     const SpriteFrame& picture = frame(name);
     if (picture && !picture.texture->blank) expect(*picture.texture);
+}
+
+Texture* Pictures::load(const std::string& file) {
+    const auto path = files().find(file);
+    if (!path) return nullptr;
+    if (const auto known = textures_.find(*path); known != textures_.end()) return known->second;
+
+    const auto info = graphics_.loadTexture(*path);
+    if (!info) return nullptr;
+    Texture* loaded = textures_[*path] = new Texture;
+    loaded->id = info->id;
+    loaded->size = info->size;
+    loaded->blank = info->blank;
+    return loaded;
 }
 
 void Pictures::purge() {

@@ -41,7 +41,10 @@ public:
 
     /// Loads the file on first use; null when it is missing.
     Texture* texture(const std::string& file);
-    /// Adds the frames of a frame list, whose texture is the ".png" of the same name. Known names are replaced.
+    /// Adds the frames of a frame list, whose sheet is the ".png" of the same name, and replaces known names. A frame
+    /// whose picture is missing, whose rectangle has no area or reaches outside that picture, or outside its size
+    /// before it was trimmed, is left out, and the game finds it missing. False when the list is missing, or the sheet
+    /// that some of its frames lie on.
     bool addSheet(const std::string& frameList);
     bool hasFrame(const std::string& name) const { return frames_.contains(name); }
     /// An empty frame when there is none of that name.
@@ -60,7 +63,11 @@ public:
     void purge();
 
 private:
+    /// As `texture`, and quiet.
+    Texture* load(const std::string& file);
+
     Graphics& graphics_;
+    /// By their full paths, so that each picture is read once by whatever name it is asked for.
     std::unordered_map<std::string, Ref<Texture>> textures_;
     std::unordered_map<std::string, SpriteFrame> frames_;
 };

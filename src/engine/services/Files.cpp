@@ -2,9 +2,18 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace engine {
+namespace {
+
+/// Without "." and "folder/..", so that one file has one path, unless a link makes ".." lead elsewhere.
+std::string plainest(const std::filesystem::path& path) {
+    const std::filesystem::path plain = path.lexically_normal();
+    std::error_code ignored;
+    return plain != path && std::filesystem::equivalent(path, plain, ignored) ? plain.string() : path.string();
+}
+
+}  // namespace
 
 Files::Files(std::string packageFolder, std::string dataFolder)
     : searchPaths_{std::move(packageFolder)}, dataFolder_(std::move(dataFolder)) {}
@@ -18,7 +27,7 @@ std::optional<std::string> Files::find(const std::string& name) {
     for (const std::string& folder : searchPaths_) {
         const std::filesystem::path path = std::filesystem::path(folder) / name;
         std::error_code ignored;
-        if (std::filesystem::is_regular_file(path, ignored)) return found_[name] = path.string();
+        if (std::filesystem::is_regular_file(path, ignored)) return found_[name] = plainest(path);
     }
     return std::nullopt;
 }
@@ -26,9 +35,15 @@ std::optional<std::string> Files::find(const std::string& name) {
 std::string Files::read(const std::string& name) {
     const auto path = find(name);
     if (!path) return {};
-    std::ostringstream bytes;
-    bytes << std::ifstream(*path, std::ios::binary).rdbuf();
-    return std::move(bytes).str();
+    std::error_code error;
+    const std::uintmax_t length = std::filesystem::file_size(*path, error);
+    if (error || length > mostBytesRead) return {};
+    // No more than was measured, should the file have grown since.
+    std::string bytes(length, '\0');
+    std::ifstream file(*path, std::ios::binary);
+    file.read(bytes.data(), static_cast<std::streamsize>(length));
+    bytes.resize(static_cast<std::size_t>(file.gcount()));
+    return bytes;
 }
 
 }  // namespace engine

@@ -52,6 +52,10 @@ void WorldMapScene::heroMove(const RoadSegment& segment) {
 void WorldMapScene::moveComplete() {
     AudioManager::getInstance()->stopSfx(footsteps);
     hero_->stopAllActions();
+    // The walk's own clock cuts his last leg a frame or two short: each of his moves counts its time from the end of
+    // the frame in which the walk started it, and the walk ends in the frame in which its time is up, before his move
+    // plays that frame.
+    hero_->setPosition(WorldMapManager::getInstance()->getPointPosition(stageIndex_ + 1));
     hero_->setSpriteFrame(heroStanding);
     goScene();
 }

@@ -1,12 +1,17 @@
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <numeric>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
 #include "drive/TemporaryFolder.h"
 #include "host/desktop/services/Folders.h"
 #include "host/desktop/services/Mixer.h"
+#include "host/desktop/services/VorbisFile.h"
 #include "support/Eventually.h"
 #include "support/Process.h"
 
@@ -25,23 +30,44 @@ std::uint32_t oggChecksum(std::string_view page) {
     return sum;
 }
 
-/// The same Vorbis file with its sound played that many times over, as a damaged or harmful file could be: each page
-/// keeps its own sample count, so that the file still claims the length of one.
-std::string withSoundRepeated(const std::string& ogg, int times) {
-    // Where a page's fields are in its header, which its segments' lengths follow.
-    constexpr std::size_t flags = 5, granule = 6, number = 18, checkSum = 22, segmentCount = 26, header = 27;
-    constexpr char lastPage = 4;
-    std::vector<std::string> pages, sound;
-    for (std::size_t at = 0; at < ogg.size();) {
+// Where a page's fields are in its header, which its segments' lengths follow.
+constexpr std::size_t flags = 5, granule = 6, number = 18, checkSum = 22, segmentCount = 26, header = 27;
+
+/// The pages of an Ogg file, as they are, in their order.
+std::vector<std::string> pagesOf(const std::string& ogg) {
+    std::vector<std::string> pages;
+    for (std::size_t at = 0; at < ogg.size(); at += pages.back().size()) {
         const auto segments = static_cast<std::uint8_t>(ogg.at(at + segmentCount));
         std::size_t length = header + segments;
         for (std::size_t segment = 0; segment < segments; ++segment) {
             length += static_cast<std::uint8_t>(ogg.at(at + header + segment));
         }
-        // The headers' pages are the ones before the first sample.
-        const bool isHeader = ogg.compare(at + granule, 8, std::string(8, '\0')) == 0;
-        (isHeader ? pages : sound).push_back(ogg.substr(at, length));
-        at += length;
+        pages.push_back(ogg.substr(at, length));
+    }
+    return pages;
+}
+
+/// The samples of each channel up to the end of the page.
+std::int64_t endOf(const std::string& page) {
+    std::int64_t samples = 0;
+    for (int byte = 7; byte >= 0; --byte) {
+        samples = samples << 8 | static_cast<std::uint8_t>(page.at(granule + byte));
+    }
+    return samples;
+}
+
+/// The headers' pages are the ones before the first sample.
+bool isHeader(const std::string& page) {
+    return endOf(page) == 0;
+}
+
+/// The same Vorbis file with its sound played that many times over, as a damaged or harmful file could be: each page
+/// keeps its own sample count, so that the file still claims the length of one.
+std::string withSoundRepeated(const std::string& ogg, int times) {
+    constexpr char lastPage = 4;
+    std::vector<std::string> pages, sound;
+    for (std::string& page : pagesOf(ogg)) {
+        (isHeader(page) ? pages : sound).push_back(std::move(page));
     }
     for (int time = 0; time < times; ++time) {
         pages.insert(pages.end(), sound.begin(), sound.end());
@@ -62,6 +88,46 @@ std::string withSoundRepeated(const std::string& ogg, int times) {
         repeated += page;
     }
     return repeated;
+}
+
+/// All that a file decodes to, in bytes: none for a file that is no sound.
+int decodedBytes(const std::string& path) {
+    const auto file = desktop::VorbisFile::open(path);
+    if (!file) return 0;
+    std::array<char, 4096> decoded;
+    int bytes = 0;
+    while (const int count = file->read(decoded)) {
+        bytes += count;
+    }
+    return bytes;
+}
+
+TEST(Vorbis, ASoundThatLostAPageReadsOnPastTheGap) {
+    const std::string sound = desktop::findPackage() + "/sounds/hero_moving.ogg";
+    std::vector<std::string> pages = pagesOf(readFile(sound));
+    // The sound's second page, so that some of it comes before the gap and some after.
+    const auto lost = std::ranges::find_if_not(pages, isHeader) + 1;
+    ASSERT_LT(lost + 1, pages.end()) << "too short a sound";
+    // 16 bits for each channel.
+    const int bytesPerSample = 2 * desktop::VorbisFile::open(sound)->channels();
+    const int lostBytes = static_cast<int>(endOf(*lost) - endOf(*(lost - 1))) * bytesPerSample;
+    pages.erase(lost);
+
+    const drive::TemporaryFolder folder;
+    const std::string gap = folder / "gap.ogg";
+    writeFile(gap, std::accumulate(pages.begin(), pages.end(), std::string()));
+    // The decoder may also drop the half block that overlaps the gap.
+    EXPECT_NEAR(decodedBytes(gap), decodedBytes(sound) - lostBytes, 1024 * bytesPerSample);
+}
+
+/// The bytes that this thread has read so far, from files of any kind.
+std::uint64_t bytesReadByThisThread() {
+    std::istringstream figures(readFile("/proc/thread-self/io"));
+    std::string name;
+    std::uint64_t bytes = 0;
+    while (figures >> name >> bytes && name != "rchar:") {
+    }
+    return bytes;
 }
 
 /// SDL's disk driver is a sound card that writes to a file.
@@ -138,11 +204,21 @@ TEST_F(Speaker, AnEffectLongerThanAnyOfOursIsRefusedThoughItsFileClaimsLess) {
     };
     const std::string endless = lasting("endless.ogg", 3 * desktop::longestEffectSeconds);
     EXPECT_NEAR(mixer->duration(endless).value(), length, 0.01);
+    // The effect is decoded as it starts, on the thread that plays it.
+    const auto bytesReadPlaying = [&](const std::string& path) {
+        const std::uint64_t before = bytesReadByThisThread();
+        mixer->play(1, path, false, 1);
+        return bytesReadByThisThread() - before;
+    };
 
-    mixer->play(1, endless, false, 1);
+    const std::uint64_t readOfEndless = bytesReadPlaying(endless);
     EXPECT_FALSE(hearsAnythingIn(0.5f));
     mixer->play(2, lasting("long.ogg", desktop::longestEffectSeconds / 2), false, 1);
     EXPECT_TRUE(eventually([this] { return heardAtAll(); }));
+    // Its decoding stopped where one that lasts just that long ends, give or take a play of the sound.
+    const std::uint64_t readOfLongest = bytesReadPlaying(lasting("longest.ogg", desktop::longestEffectSeconds));
+    EXPECT_NEAR(readOfEndless, readOfLongest, readFile(sound).size())
+        << "bytes read of " << std::filesystem::file_size(endless);
 }
 
 }  // namespace

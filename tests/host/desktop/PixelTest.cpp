@@ -11,6 +11,7 @@
 #include "support/Eventually.h"
 #include "support/GameTest.h"
 #include "support/Pictures.h"
+#include "support/Printers.h"
 #include "support/Process.h"
 
 namespace dunmarrow {

@@ -12,6 +12,7 @@
 #include "host/desktop/graphics/Textures.h"
 #include "host/desktop/services/Folders.h"
 #include "support/Pictures.h"
+#include "support/Printers.h"
 #include "support/Process.h"
 
 namespace dunmarrow {
@@ -32,7 +33,10 @@ std::string halfGreyIn16Bits(const std::string& path) {
     png_image_write_to_file(&grey, path.c_str(), 0, &half, 0, nullptr);
     // The writer says that its values are linear, in a chunk whose data is 4 bytes long.
     std::string bytes = readFile(path);
-    return bytes.erase(bytes.find("gAMA") - 4, 16);
+    const std::size_t name = bytes.find("gAMA");
+    if (name == std::string::npos) ADD_FAILURE() << "no gAMA chunk to take out";
+    // Its length comes before its name, and its check sum after its data.
+    return name == std::string::npos ? bytes : bytes.erase(name - 4, 16);
 }
 
 TEST(Png, ADamagedSmallPictureIsReadAtOnceAndQuietly) {

@@ -101,6 +101,9 @@ void TutorialScene::playHeartGuide() {
 }
 
 void TutorialScene::playCoffinGuide() {
+    // The hole holds the coffins' two cells, from the foot of their row, 80 over the board's middle, to 20 over its
+    // top: our coffins stand 12 over the foot of their cells (`Block::itemOffset`) and show from 19 to 90 over it.
+    // Raised by 15, the hole would leave the foot of their cells in the shade and pass 4 under the coffins' feet.
     pointAt(board_->getPosition() + Vec2{-40, 130}, {162, 100});
 }
 

@@ -1,7 +1,6 @@
 #include "host/desktop/graphics/Screen.h"
 
 #include "engine/Engine.h"
-#include "engine/services/Files.h"
 #include "host/desktop/graphics/FrameList.h"
 
 namespace dunmarrow::desktop {
@@ -25,10 +24,7 @@ Image Screen::grab() {
 }
 
 std::optional<std::vector<engine::FrameRecord>> Screen::readFrameList(const std::string& path) {
-    return desktop::readFrameList(path, [](const std::string& picture) {
-        const auto found = engine::files().find(picture);
-        return found ? readPngSize(*found) : std::nullopt;
-    });
+    return desktop::readFrameList(path);
 }
 
 Letterbox Screen::letterbox() const {

@@ -13,7 +13,11 @@ std::unique_ptr<VorbisFile> VorbisFile::open(const std::string& path) {
 int VorbisFile::read(std::span<char> buffer) {
     constexpr int littleEndian = 0, bytesPerSample = 2, isSigned = 1;
     const int size = static_cast<int>(buffer.size());
-    const long bytes = ov_read(&file_, buffer.data(), size, littleEndian, bytesPerSample, isSigned, nullptr);
+    long bytes = 0;
+    // A hole is a page lost: the decoder says so once, then reads on after it.
+    do {
+        bytes = ov_read(&file_, buffer.data(), size, littleEndian, bytesPerSample, isSigned, nullptr);
+    } while (bytes == OV_HOLE);
     return static_cast<int>(std::max(bytes, 0L));
 }
 

@@ -21,7 +21,8 @@ public:
     int channels() const { return file_.vi->channels; }
     int rate() const { return static_cast<int>(file_.vi->rate); }
 
-    /// Signed little-endian 16-bit samples. Returns the bytes read: 0 at the end or for a damaged file.
+    /// Signed little-endian 16-bit samples. Returns the bytes read: 0 at the end or for a damaged file. A lost page
+    /// is passed over.
     int read(std::span<char> buffer);
     /// As `read`, starting over at the end.
     int readLooping(std::span<char> buffer);

@@ -1,0 +1,39 @@
+#include <filesystem>
+#include <sstream>
+
+#include <gmock/gmock.h>
+
+#include "support/ProgramTest.h"
+
+namespace dunmarrow {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The game as `cmake --install` lays it out, from the tests' own build.
+class Installed : public ProgramTest {
+protected:
+    /// The Exec line of the menu entry installed under `prefix`, staged in `destination` unless that is empty.
+    std::string execUnder(const std::string& prefix, const std::string& destination = "") {
+        Process install =
+            start({DUNMARROW_CMAKE, "--install", DUNMARROW_PROGRAMS, "--prefix", prefix}, {"DESTDIR=" + destination});
+        EXPECT_EQ(install.wait(), 0) << printed();
+        EXPECT_TRUE(fs::exists(destination + prefix + "/bin/dunmarrow"));
+        std::istringstream entry(readFile(destination + prefix + "/share/applications/dunmarrow.desktop"));
+        for (std::string line; std::getline(entry, line);) {
+            if (line.starts_with("Exec=")) return line;
+        }
+        return "no Exec line";
+    }
+};
+
+TEST_F(Installed, TheMenuEntryStartsTheInstalledProgramByItsPathUnderAnyPrefix) {
+    const std::string prefix = folder() / "home/.local";
+    EXPECT_EQ(execUnder(prefix), "Exec=" + prefix + "/bin/dunmarrow");
+    // A path with reserved characters is quoted, and its dollar takes a backslash that is itself escaped.
+    EXPECT_EQ(execUnder("/opt/Our games/it's $5", folder() / "staged"),
+              R"(Exec="/opt/Our games/it's \\$5/bin/dunmarrow")");
+}
+
+}  // namespace
+}  // namespace dunmarrow

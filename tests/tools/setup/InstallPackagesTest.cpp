@@ -1,0 +1,108 @@
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include <gmock/gmock.h>
+
+#include "support/ProgramTest.h"
+
+namespace dunmarrow {
+namespace {
+
+namespace fs = std::filesystem;
+
+using testing::HasSubstr;
+using testing::Not;
+
+/// Who runs the set-up: the `id` and `sudo` that it finds.
+struct User {
+    const char* name;
+    const char* id;
+    /// Empty for none on the PATH before the system's own.
+    const char* sudo;
+};
+
+const User root{"root", "echo 0", ""};
+const User sudoer{"a user with sudo", "echo 1000", R"([ "$1" != -n ] || shift; exec "$@")"};
+const User refused{"a user whom sudo refuses", "echo 1000", "echo 'sudo: a password is required' >&2; exit 1"};
+
+/// A few of the lines that come through apt-get from dpkg, debconf and perl for one new package.
+const char* const installs = R"([ "$1" = install ] || exit 0
+echo 'perl: warning: Setting locale failed.' >&2
+echo 'debconf: delaying package configuration, since apt-utils is not installed' >&2
+for step in Selecting Preparing Unpacking Setting Processing; do echo "$step sl ..."; done)";
+const char* const cannotFindIt = R"([ "$1" = update ] || { echo 'E: Unable to locate package sl' >&2; exit 100; })";
+
+/// A copy of the set-up in a game folder of its own, with apt-get, dpkg-query, id and sudo played by scripts ahead on
+/// the PATH, so that it needs no network and no root, and installs nothing. Of its packages, sl is for ./play.
+class InstallPackages : public ProgramTest {
+protected:
+    InstallPackages() {
+        fs::create_directories(game / "tools/setup");
+        fs::copy_file(DUNMARROW_SETUP "/install-packages", game / "tools/setup/install-packages");
+        writeFile(game / "tools/setup/packages.txt", "# The packages\n\nsl\n\n[check]\ncowsay\n");
+        fs::create_directory(fakes);
+        fake("dpkg-query", "exit 1");
+    }
+
+    Outcome play(const User& user, const std::string& aptGet) {
+        fake("id", user.id);
+        if (*user.sudo) fake("sudo", user.sudo);
+        fake("apt-get", "echo \"apt-get $*\" >>'" + folder() / "apt-get-ran" + "'\n" + aptGet);
+        Process setup = start({game / "tools/setup/install-packages", "play"},
+                              {"PATH=" + fakes.string() + ":" + std::getenv("PATH")});
+        const int status = setup.wait();
+        return {status, printed()};
+    }
+
+    const fs::path game = folder() / "game";
+    const fs::path log = game / "build/install-packages.log";
+
+private:
+    void fake(const std::string& name, const std::string& body) const {
+        writeFile(fakes / name, "#!/bin/sh\n" + body + "\n");
+        fs::permissions(fakes / name, fs::perms::owner_all);
+    }
+
+    const fs::path fakes = folder() / "fakes";
+};
+
+TEST_F(InstallPackages, NamesWhatItInstallsAndKeepsAllThatAptGetPrintsInALog) {
+    for (const User& user : {root, sudoer}) {
+        SCOPED_TRACE(user.name);
+        const Outcome outcome = play(user, installs);
+
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_LE(std::ranges::count(outcome.printed, '\n'), 3) << outcome.printed;
+        EXPECT_THAT(outcome.printed, HasSubstr("sl"));
+        EXPECT_THAT(outcome.printed, HasSubstr(log.string()));
+        EXPECT_THAT(readFile(log), HasSubstr("perl: warning"));
+        EXPECT_THAT(readFile(log), HasSubstr("Processing sl ..."));
+    }
+}
+
+TEST_F(InstallPackages, ShowsAptGetsMessageWhenItFailsAndAsksNoRootToBeRoot) {
+    for (const User& user : {root, sudoer}) {
+        SCOPED_TRACE(user.name);
+        const Outcome outcome = play(user, cannotFindIt);
+
+        EXPECT_NE(outcome.status, 0);
+        EXPECT_THAT(outcome.printed, HasSubstr("E: Unable to locate package sl\n"));
+        EXPECT_THAT(outcome.printed, HasSubstr("missing: sl"));
+        EXPECT_THAT(outcome.printed, HasSubstr(log.string()));
+        EXPECT_THAT(outcome.printed, Not(HasSubstr("as root")));
+    }
+}
+
+TEST_F(InstallPackages, GivesAUserWhomSudoRefusesTheLineThatInstallsAsItWould) {
+    const Outcome outcome = play(refused, installs);
+
+    EXPECT_NE(outcome.status, 0);
+    EXPECT_THAT(
+        outcome.printed,
+        HasSubstr("Please install these as root, then try again: apt-get install --no-install-recommends sl\n"));
+    EXPECT_FALSE(fs::exists(folder() / "apt-get-ran"));
+}
+
+}  // namespace
+}  // namespace dunmarrow
