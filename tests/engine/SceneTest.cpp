@@ -1,5 +1,11 @@
+#include <functional>
+
 #include "engine/EngineTest.h"
+#include "engine/core/Text.h"
+#include "engine/graphics/ClippingNode.h"
 #include "engine/graphics/DrawNode.h"
+#include "engine/text/AtlasLabel.h"
+#include "engine/text/Label.h"
 
 namespace engine {
 namespace {
@@ -109,20 +115,76 @@ TEST_F(Scenes, APictureLaidOnItselfIsDrawnAtMostAFewLayersDeep) {
     EXPECT_EQ(quadsDrawn(), 2 * most + 2);
 }
 
-TEST_F(Scenes, UnderACeilingAPictureIsDrawnLowerWithItsTopOnItUnlessItIsLifted) {
-    Node* board = add(make<Node>(), {0, 10});
-    board->setCeiling(60);
-    // The ceiling reaches the whole subtree, and only the drawing moves.
-    Sprite* sprite = add(Sprite::fromFrame("trimmed"), {40, 40}, add(make<Node>(), {}, board));
-    const auto drawnBox = [this] { return draw().batches()[0].bounds; };
-    EXPECT_EQ(drawnBox(), (Rect{{5, 40}, {10, 20}}));
-    EXPECT_EQ(sprite->getPosition(), Vec2(40, 40));
+/// Where each quad of a frame is drawn on the screen, batch by batch.
+std::vector<Rect> quadsOf(const DrawList& list) {
+    std::vector<Rect> quads;
+    for (const Batch& batch : list.batches())
+        quads.insert(quads.end(), batch.quadBounds.begin(), batch.quadBounds.end());
+    return quads;
+}
 
-    sprite->setPositionY(0);
-    EXPECT_EQ(drawnBox(), (Rect{{5, 28}, {10, 20}}));
-    sprite->setPositionY(40);
-    sprite->liftCeiling();
-    EXPECT_EQ(drawnBox(), (Rect{{5, 68}, {10, 20}}));
+TEST_F(Scenes, UnderACeilingAPictureIsDrawnLowerWithItsTopOnItUnlessItIsLifted) {
+    constexpr float ceiling = 60;
+    // Each kind of picture. Where one has parts, some stand higher than others, so that a part lowered on its own
+    // shows.
+    const std::pair<const char*, std::function<Node*(Node*)>> kinds[] = {
+        {"sprite", [this](Node* parent) { return add(Sprite::fromFrame("trimmed"), {}, parent); }},
+        {"atlas label",
+         [this](Node* parent) {
+             return add(make<AtlasLabel>("0123", "a.png", Size{10, 20}, '0'), {}, parent);
+         }},
+        {"label",
+         [this](Node* parent) {
+             // Its pens fall on whole pixels, so that its letters are drawn where they are set.
+             Label* label = add(make<Label>("ab", "", 25), {}, parent);
+             label->setAnchorPoint(Anchor::BottomLeft);
+             label->setLineHeight(25);
+             label->enableOutline(Color::Black, 2);
+             label->enableShadow(Color::Black, {2, 6});
+             return label;
+         }},
+        {"shapes",
+         [this](Node* parent) {
+             auto* shapes = add(make<DrawNode>(), {}, parent);
+             shapes->drawRect({{-10, -10}, {20, 20}}, Color::White, 2, Color::Red);
+             shapes->drawPolygon({{0, 0}, {10, 0}, {5, 15}}, Color::Blue);
+             return shapes;
+         }},
+        {"clipped picture and its mask",
+         [this](Node* parent) {
+             auto* clipping = add(make<ClippingNode>(Sprite::fromFrame("trimmed")), {}, parent);
+             add(Sprite::fromFrame("trimmed"), {}, clipping);
+             return clipping;
+         }},
+    };
+    for (const auto& [kind, place] : kinds) {
+        // Where it fits under the ceiling, and where it would rise past it.
+        for (const float height : {0.f, 60.f}) {
+            const std::string what = format("%s at %g", kind, height);
+            scene->removeAllChildren();
+            place(add(make<Node>(), {40, 10 + height}));
+            const std::vector<Rect> free = quadsOf(draw());
+            ASSERT_FALSE(free.empty()) << what;
+            float top = -INFINITY;
+            for (const Rect& quad : free)
+                top = std::max(top, quad.top());
+            EXPECT_EQ(top > ceiling, height > 0) << what;
+
+            scene->removeAllChildren();
+            Node* board = add(make<Node>(), {0, 10});
+            board->setCeiling(ceiling);
+            // The ceiling reaches the whole subtree, and only the drawing moves.
+            Node* picture = place(add(make<Node>(), {40, height}, board));
+            std::vector<Rect> lowered = free;
+            for (Rect& quad : lowered)
+                quad.origin.y -= std::max(0.f, top - ceiling);
+            EXPECT_EQ(quadsOf(draw()), lowered) << what;
+            EXPECT_EQ(picture->getPosition(), Vec2()) << what;
+
+            picture->liftCeiling();
+            EXPECT_EQ(quadsOf(draw()), free) << what;
+        }
+    }
 }
 
 TEST_F(Scenes, OpacityCascadesOnlyWhenAskedButReachesAWidgetsPicture) {

@@ -16,4 +16,8 @@ inline std::ostream& operator<<(std::ostream& out, Size size) {
     return out << size.width << 'x' << size.height;
 }
 
+inline std::ostream& operator<<(std::ostream& out, const Rect& rect) {
+    return out << rect.size << " at " << rect.origin;
+}
+
 }  // namespace engine

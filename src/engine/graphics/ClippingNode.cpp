@@ -15,7 +15,8 @@ void ClippingNode::drawTree(DrawList& list, const DrawState& state) {
 
     list.clearStencil(bit);
     list.setClip({.scissor = outer.scissor, .writeBits = bit, .alphaThreshold = alphaThreshold_});
-    stencil_->visit(list, {state.toScreen, Color::White});
+    // The stencil keeps the ceiling, so that a mask is lowered with the picture that it shows.
+    stencil_->visit(list, {state.toScreen, Color::White, state.ceiling});
 
     ClipState inner = outer;
     inner.testBits |= bit;

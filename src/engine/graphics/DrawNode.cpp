@@ -41,9 +41,18 @@ void DrawNode::drawRect(const Rect& rect, Color fill, float borderWidth, Color b
 }
 
 void DrawNode::draw(DrawList& list, const DrawState& state) {
+    // The shapes keep together under a ceiling: they are lowered as one.
+    const Transform toScreen = state.underCeiling(state.toScreen, [this] {
+        Rect shown{shapes_.empty() ? Vec2{} : shapes_.front().corners[0], {}};
+        for (const Shape& shape : shapes_) {
+            for (const Vec2 corner : shape.corners)
+                shown = shown.united({corner, {}});
+        }
+        return shown;
+    });
     for (Shape shape : shapes_) {
         for (Vec2& corner : shape.corners)
-            corner = state.toScreen(corner);
+            corner = toScreen(corner);
         list.addShape(shape.corners, shape.color * shownColor(state));
     }
 }

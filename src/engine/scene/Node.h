@@ -1,6 +1,8 @@
 /// The scene graph's building block: a place, a size, children, actions and timers.
 #pragma once
 
+#include <cmath>
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -31,6 +33,11 @@ struct DrawState {
 
     /// A picture's way to the screen, lowered where `shown`, in the picture's space, would rise past the ceiling.
     Transform underCeiling(Transform toScreen, const Rect& shown) const;
+    /// The same for a picture whose bounds take work to find: `shown()` is asked for them only under a ceiling.
+    template <std::invocable Bounds>
+    Transform underCeiling(const Transform& toScreen, Bounds&& shown) const {
+        return std::isinf(ceiling) ? toScreen : underCeiling(toScreen, std::forward<Bounds>(shown)());
+    }
 };
 
 class Node : public RefCounted {

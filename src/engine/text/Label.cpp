@@ -201,12 +201,31 @@ void Label::renderGlyphs() {
 void Label::draw(DrawList& list, const DrawState& state) {
     renderGlyphs();
 
+    // The layers from the back, each with its colour and its shift from the pen.
+    const auto eachLayer = [this](const auto& use) {
+        if (shadow_) use(&Setting::Glyph::shadow, shadowColor_, Vec2{shadowOffset_.width, shadowOffset_.height});
+        if (effect_ != LabelEffect::Normal) use(&Setting::Glyph::effect, effectColor_, Vec2{});
+        use(&Setting::Glyph::face, textColor_, Vec2{});
+    };
+    // The text stays whole under a ceiling, with its outline, shadow and glow: it is lowered as one, and by as much
+    // while some of its letters are hidden, so that it stands still as they show.
+    const Transform toScreen = state.underCeiling(state.toScreen, [&] {
+        std::optional<Rect> shown;
+        eachLayer([&](GlyphImage Setting::Glyph::*layer, Color, Vec2 shift) {
+            for (const Setting::Glyph& glyph : setting_->glyphs) {
+                const Rect& bounds = (glyph.*layer).bounds;
+                const Rect placed{bounds.origin + glyph.pen + shift, bounds.size};
+                if (bounds.size.width > 0) shown = shown ? shown->united(placed) : placed;
+            }
+        });
+        return shown.value_or(Rect{});
+    });
+
     // Unscaled letters are sharp only on whole pixels.
-    const Transform& toScreen = state.toScreen;
     const bool snaps = toScreen.xAxis == Vec2{1, 0} && toScreen.yAxis == Vec2{0, 1};
     const auto snap = [pixels = list.pixelsPerUnit()](float units) { return std::round(units * pixels) / pixels; };
 
-    const auto drawLayer = [&](GlyphImage Setting::Glyph::*layer, Color color, Vec2 shift) {
+    eachLayer([&](GlyphImage Setting::Glyph::*layer, Color color, Vec2 shift) {
         for (const Setting::Glyph& glyph : setting_->glyphs) {
             const Node* letter = glyph.index < letters_.size() ? letters_[glyph.index].get() : nullptr;
             const GlyphImage& image = glyph.*layer;
@@ -218,10 +237,7 @@ void Label::draw(DrawList& list, const DrawState& state) {
             const Transform atPen{toScreen.xAxis, toScreen.yAxis, snaps ? Vec2{snap(pen.x), snap(pen.y)} : pen};
             list.addPicture(atPen, image.bounds, image.texture, image.area, ink * tint * state.inherited);
         }
-    };
-    if (shadow_) drawLayer(&Setting::Glyph::shadow, shadowColor_, {shadowOffset_.width, shadowOffset_.height});
-    if (effect_ != LabelEffect::Normal) drawLayer(&Setting::Glyph::effect, effectColor_, {});
-    drawLayer(&Setting::Glyph::face, textColor_, {});
+    });
 }
 
 }  // namespace engine

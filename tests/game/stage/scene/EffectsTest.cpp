@@ -1,5 +1,7 @@
+#include "engine/text/AtlasLabel.h"
 #include "game/stage/StageTest.h"
 #include "game/stage/scene/GameScene.h"
+#include "game/stage/scene/StageLayout.h"
 #include "support/Pictures.h"
 
 namespace dunmarrow {
@@ -30,6 +32,26 @@ TEST_F(StageEffects, AStepChangeReplacesTheOneBeforeWhetherOrNotThatHasFaded) {
         EXPECT_EQ(countShown("number_walk_-2"), 0);
         EXPECT_EQ(countShown("number_walk_+2"), 1);
     }
+}
+
+TEST_F(StageEffects, TheDamageDoneRisesNoHigherThanTheHeader) {
+    enter(1);
+    auto* scene = drive::findShown<GameScene>();
+    const float header = StageLayout::headerLine();
+    // It rises by 30 in 0.4 s, and would end with its top 20 over the line.
+    scene->playDamage({.monster = &monster(), .damage = 777, .position = {320, header - 10}});
+    session.wait(0.4);
+    Node* number = nullptr;
+    for (Node* child : scene->getChildren()) {
+        if (dynamic_cast<AtlasLabel*>(child)) number = child;
+    }
+    ASSERT_NE(number, nullptr);
+
+    const desktop::Image with = session.picture();
+    number->setVisible(false);
+    const desktop::Image without = session.picture();
+    EXPECT_GT(changedPixels(with, without, 0, header), 500);
+    EXPECT_EQ(changedPixels(with, without, header, director().getVisibleSize().height), 0);
 }
 
 TEST_F(StageEffects, LeaveNothingBehind) {
