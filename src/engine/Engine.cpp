@@ -66,6 +66,8 @@ void Engine::enterBackground() {
     touches.cancel();
     audio.setSuspended(true);
     if (application_) application_->applicationDidEnterBackground();
+    // A phone may end the game from here on without a word.
+    store.settleAtCommit();
     store.commit();
 }
 

@@ -61,6 +61,7 @@ struct PaperHost final : System, Graphics, Fonts, AudioDevice, StoreFile, HttpTr
         if (!diskFull) commits.push_back(changes);
         return !diskFull;
     }
+    void settle() override { settledAfter.push_back(commits.size()); }
 
     void send(HttpRequest request, std::function<void(HttpResponse)> done) override {
         requests.push_back(request);
@@ -79,6 +80,8 @@ struct PaperHost final : System, Graphics, Fonts, AudioDevice, StoreFile, HttpTr
     int unloaded = 0;
     bool diskFull = false;
     std::vector<Changes> commits;
+    /// How many commits came before each settling.
+    std::vector<std::size_t> settledAfter;
 };
 
 class EngineTest : public testing::Test {

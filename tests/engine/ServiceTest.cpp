@@ -30,6 +30,16 @@ TEST_F(Services, AFailedCommitIsTriedAgainWithWhatCameSince) {
     EXPECT_EQ(host.commits, (std::vector<StoreFile::Changes>{{{"a", "true"}, {"b", "0.53"}}}));
 }
 
+TEST_F(Services, TheFileSettlesOnceAfterTheCommitOfTheFrameThatAskedAndInTheBackground) {
+    store().setInt("coins", 5);
+    store().settleAtCommit();
+    engine.step();
+    store().setInt("coins", 6);
+    engine.step();
+    engine.enterBackground();
+    EXPECT_EQ(host.settledAfter, (std::vector<std::size_t>{1, 2}));
+}
+
 TEST_F(Services, SoundsFinishUnlessLoopedOrPaused) {
     const int once = audio().play("ding.ogg", false, 1);
     const int looped = audio().play("ding.ogg", true, 1);

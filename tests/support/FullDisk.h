@@ -1,4 +1,4 @@
-/// While this lasts, no file of the process can grow.
+/// While this lasts, no file of the process can grow, or none past `room` bytes.
 #pragma once
 
 #include <csignal>
@@ -9,11 +9,11 @@ namespace dunmarrow {
 
 class FullDisk {
 public:
-    FullDisk() {
+    explicit FullDisk(rlim_t room = 0) {
         std::signal(SIGXFSZ, SIG_IGN);
         getrlimit(RLIMIT_FSIZE, &before_);
-        const rlimit none{0, before_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
+        const rlimit bound{room, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &bound);
     }
     ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }
 

@@ -41,6 +41,7 @@ private:
     void play(int voice, const std::string& path, bool loop, float volume) override;
     Values load() override { return storeFile().load(); }
     bool commit(const Changes& changes) override;
+    void settle() override { storeFile().settle(); }
 
     std::string locale_;
     std::int64_t clockAtStart_;

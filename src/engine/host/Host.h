@@ -132,6 +132,9 @@ public:
     virtual Values load() = 0;
     /// All or nothing. After a failure, of which the host tells the player, the changes are offered again.
     virtual bool commit(const Changes& changes) = 0;
+    /// Makes the file hold all that was committed by itself, without a journal beside it that damage could cut short.
+    /// Slower than a commit. A file that keeps no journal has nothing to do.
+    virtual void settle() {}
 };
 
 class HttpTransport {

@@ -1,6 +1,7 @@
 #include "engine/services/Store.h"
 
 #include <charconv>
+#include <utility>
 
 #include "engine/host/Host.h"
 
@@ -83,6 +84,7 @@ void Store::commit() {
         if (auto now = find(key); now != before) changes.emplace_hint(changes.end(), key, std::move(now));
     }
     if (changes.empty() || file_.commit(changes)) committed_.clear();
+    if (std::exchange(settleDue_, false)) file_.settle();
 }
 
 }  // namespace engine

@@ -32,6 +32,10 @@ public:
 
     /// The engine's to call, at the end of a frame. Changes that could not be written stay pending.
     void commit();
+    /// Has the file settle after the next commit, so that a kill or damage to what it keeps beside it costs no more
+    /// than what comes after. That takes some milliseconds: for a moment when a pause goes unseen, such as a change of
+    /// scene.
+    void settleAtCommit() { settleDue_ = true; }
 
 private:
     void noteChange(const std::string& key);
@@ -40,6 +44,7 @@ private:
     std::map<std::string, std::string> values_;
     /// What the file holds under each key that was written since the last commit.
     std::map<std::string, std::optional<std::string>> committed_;
+    bool settleDue_ = false;
 };
 
 Store& store();

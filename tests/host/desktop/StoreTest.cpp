@@ -29,6 +29,19 @@ struct Meanwhile {
     static inline bool refusesNoReplace = false;
 };
 
+/// A kill just as the store starts to fold its log into the file. SQLite syncs a new log once its header is written,
+/// and again first thing in a fold.
+struct KillAtSync {
+    static void killIfDue(int file) {
+        std::error_code error;
+        const std::string path = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(file), error);
+        if (armed && path.ends_with("-wal") && ++logSyncs == 2) std::raise(SIGKILL);
+    }
+
+    static inline bool armed = false;
+    static inline int logSyncs = 0;
+};
+
 template <class Function>
 Function* fromTheCLibrary(Function*, const char* name) {
     return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
@@ -60,6 +73,12 @@ extern "C" int link(const char* from, const char* to) noexcept {
     return next(from, to);
 }
 
+extern "C" int fdatasync(int file) noexcept {
+    static const auto next = dunmarrow::fromTheCLibrary(fdatasync, "fdatasync");
+    dunmarrow::KillAtSync::killIfDue(file);
+    return next(file);
+}
+
 namespace dunmarrow {
 namespace {
 
@@ -86,6 +105,19 @@ protected:
     drive::Settings settings = testSettings();
     std::optional<TestSession> session;
 };
+
+/// The store's files as a kill leaves them after these commits, or as the last of them begins a fold.
+void commitAndDie(const std::string& folder, const std::vector<SqliteStore::Changes>& commits, bool atAFold = false) {
+    Process child([&] {
+        SqliteStore file(folder);
+        for (const SqliteStore::Changes& changes : commits) {
+            KillAtSync::armed = atAFold && &changes == &commits.back();
+            file.commit(changes);
+        }
+        std::raise(SIGKILL);
+    });
+    ASSERT_EQ(child.wait(), 128 + SIGKILL);
+}
 
 TEST_F(SavedGame, AnyTextComesBackAndDeletedKeysDoNot) {
     const std::string awkward("it's\0 \"万\" \xff", 13);
@@ -151,6 +183,139 @@ TEST_F(SavedGame, AFullDiskLosesNothingAndThePlayerIsToldOnce) {
         EXPECT_THAT(drive::visibleTexts(), IsEmpty());
         session.reset();
         EXPECT_EQ(onDisk().at("coins"), std::to_string(coins));
+    }
+}
+
+TEST_F(SavedGame, ADiskWithRoomForTheSaveButNotForItsLogSavesEveryCommit) {
+    // Each commit adds some five pages to the log, which would fill the room within a few.
+    constexpr rlim_t room = 96 * 1024;
+    std::vector<bool> saved;
+    {
+        SqliteStore file(folder.path());
+        {
+            const FullDisk nearlyFull(room);
+            for (int round = 0; round < 30; ++round) {
+                const std::string ballast(16'000, static_cast<char>('a' + round % 26));
+                saved.push_back(file.commit({{"round", std::to_string(round)}, {"ballast", ballast}}));
+            }
+        }
+        for (const desktop::StoreTrouble& trouble : file.takeTroubles()) {
+            ADD_FAILURE() << trouble.detail;
+        }
+    }
+    EXPECT_THAT(saved, testing::Each(true));
+    EXPECT_EQ(onDisk().at("round"), "29");
+}
+
+/// On a file system of its own, where the log and the file share the room: the file must take its new pages while the
+/// log leaves room for them. Any user may mount one in a namespace of their own, where the system allows that.
+TEST_F(SavedGame, OnANearlyFullDiskTheGameSavesWheneverTheSaveFits) {
+    if (runToEnd({"unshare", "--map-root-user", "--mount", "true"}).status != 0) {
+        GTEST_SKIP() << "this system lets no user mount a file system of their own";
+    }
+    const std::string drive = DUNMARROW_PROGRAMS "/dunmarrow-drive";
+    writeFile(folder / "elsewhere", "profile champion\nlaunch\nplay 2\n");
+    ASSERT_EQ(runToEnd({drive, "--data-dir", folder / "made", folder / "elsewhere"}).status, 0);
+    ASSERT_EQ(std::filesystem::file_size(folder / "made/store.db"), 64 * 1024);
+
+    // 256 kB, of which the save takes 64.
+    writeFile(folder / "play", "launch\nplay 4\n");
+    writeFile(folder / "look", "launch\nwait 1\nget USER_MAX_STAGE_CLEAR_KEY\n");
+    std::filesystem::create_directory(folder / "small");
+    const Outcome outcome = runToEnd(
+        {"unshare", "--map-root-user", "--mount", "sh", "-c",
+         R"(mount -t tmpfs -o size=256k small "$1" && cp "$2" "$1" && "$3" --data-dir "$1" "$4" && "$3" --data-dir "$1" "$5")",
+         "-", folder / "small", folder / "made/store.db", drive, folder / "play", folder / "look"});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.printed, "USER_MAX_STAGE_CLEAR_KEY=4\n");
+}
+
+TEST_F(SavedGame, AKillInTheFirstCommitOfANewGameStartsANewGameWithoutAWord) {
+    // The commit adds pages to the file, which the store takes in at once: the kill comes as it begins.
+    commitAndDie(folder.path(), {{{"coins", std::string(20'000, '5')}}}, true);
+    const std::string log = readFile(folder / "store.db-wal");
+    ASSERT_GT(log.size(), 20'000);
+    const std::string file = readFile(folder / "store.db");
+
+    // Past the header, the frames are cut anywhere; its first 32 bytes stand for the header's own damage.
+    for (const std::size_t length : {std::size_t{0}, std::size_t{20}, std::size_t{32}, std::size_t{33},
+                                     std::size_t{5'000}, log.size() / 2, log.size() - 1}) {
+        SCOPED_TRACE(testing::Message() << "log cut to " << length);
+        writeFile(folder / "store.db", file);
+        writeFile(folder / "store.db-wal", log.substr(0, length));
+        start().wait(1);
+        EXPECT_EQ(store().values().size(), 0);
+        EXPECT_THAT(drive::visibleTexts(), IsEmpty());
+        session.reset();
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "store.db.unreadable-1"));
+}
+
+TEST_F(SavedGame, ALogWhoseHeaderDoesNotCheckIsSetAsideWithItsFileAndThePlayerIsTold) {
+    const struct {
+        const char* damage;
+        std::size_t from, to;
+    } cases[]{{"page size and fold count flipped", 8, 16}, {"magic number flipped", 0, 4}, {"sums flipped", 24, 32}};
+
+    for (const auto& [damage, from, to] : cases) {
+        SCOPED_TRACE(damage);
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directory(folder.path());
+        commitAndDie(folder.path(), {{{"coins", "5"}}, {{"coins", "6"}}});
+        std::string log = readFile(folder / "store.db-wal");
+        for (std::size_t at = from; at < to; ++at) {
+            log[at] = static_cast<char>(~log[at]);
+        }
+        writeFile(folder / "store.db-wal", log);
+        const std::string file = readFile(folder / "store.db");
+
+        start().wait(1);
+        EXPECT_THAT(store().values(), IsEmpty());
+        EXPECT_THAT(drive::visibleTexts(), ElementsAre(HasSubstr("couldn't be read")));
+        session.reset();
+        EXPECT_TRUE(readFile(folder / "store.db.unreadable-1-wal") == log);
+        EXPECT_TRUE(readFile(folder / "store.db.unreadable-1") == file);
+    }
+}
+
+/// A phone ends a game without a word; the log that this leaves is cut short here, as damage would.
+TEST_F(SavedGame, ALogCutShortAfterAKillCostsOnlyWhatCameAfterTheLastFold) {
+    const struct {
+        const char* moment;
+        std::vector<std::string> lives;
+        const char* kept;
+    } cases[]{
+        {"after a launch",
+         {"profile champion\nset GAME_COIN_KEY 1234\nlaunch\nwait 1", "launch\nwait 1"},
+         "GAME_COIN_KEY=1234"},
+        {"in the background",
+         {"profile champion\nset GAME_COIN_KEY 1234\nlaunch\nwait 1\nbackground"},
+         "GAME_COIN_KEY=1234"},
+        {"on the world map after two stages", {"profile champion\nlaunch\nplay 2"}, "USER_MAX_STAGE_CLEAR_KEY=2"}};
+
+    const auto live = [this](const std::string& script) {
+        writeFile(folder / "script", script);
+        const Outcome outcome =
+            runToEnd({DUNMARROW_PROGRAMS "/dunmarrow-drive", "--data-dir", folder.path(), folder / "script"});
+        EXPECT_EQ(outcome.status, 0) << outcome.printed;
+        return outcome.printed;
+    };
+    const std::string tell = "\nget GAME_COIN_KEY\nget USER_MAX_STAGE_CLEAR_KEY\n";
+    for (const auto& [moment, lives, kept] : cases) {
+        SCOPED_TRACE(moment);
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directory(folder.path());
+        std::string printed;
+        for (const std::string& life : lives) {
+            printed = live(life + tell + "kill\n");
+        }
+        ASSERT_THAT(printed, HasSubstr(kept));
+        const std::string log = folder / "store.db-wal";
+        std::filesystem::resize_file(log, std::min<std::uintmax_t>(5'000, std::filesystem::file_size(log)));
+
+        const std::string after = live("launch\nwait 1" + tell + "texts\n");
+        EXPECT_THAT(after, HasSubstr(kept));
+        EXPECT_THAT(after, testing::Not(HasSubstr("couldn't be read")));
     }
 }
 

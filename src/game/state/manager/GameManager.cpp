@@ -1,6 +1,7 @@
 #include "game/state/GameManager.h"
 
 #include "engine/scene/Director.h"
+#include "engine/services/Store.h"
 #include "framework/AudioManager.h"
 #include "game/stage/rules/MonsterManager.h"
 #include "game/stage/rules/PanelManager.h"
@@ -54,6 +55,8 @@ void GameManager::goToScene(Scene* scene, bool save) {
     AudioManager::getInstance()->stopAll();
     walkSoundPlaying_ = false;
     if (save) saves_->saveGameData();
+    // Every stage ends in a change of scene, where the fade hides the pause.
+    store().settleAtCommit();
     director().replaceScene(scene, sceneFadeSeconds);
 }
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 #include <vector>
 
@@ -32,6 +34,10 @@ struct SqliteError {
     bool meansUnreadableFile() const {
         return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR || code == SQLITE_CANTOPEN;
     }
+
+    /// SQLite says "full" for ENOSPC alone. A quota or a bound on a file's size fails a write as a plain I/O error,
+    /// and the errno behind that is not kept.
+    bool mayMeanNoRoom() const { return code == SQLITE_FULL || code == SQLITE_IOERR; }
 };
 
 bool isThere(const std::string& path) {
@@ -44,6 +50,40 @@ std::uintmax_t lengthOf(const std::string& path) {
     std::error_code error;
     const std::uintmax_t length = fs::file_size(path, error);
     return error ? 0 : length;
+}
+
+std::uint32_t bigEndianAt(const unsigned char* bytes) {
+    return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
+}
+
+/// SQLite takes a log whose header does not check for an empty one, and so loses every commit in it without a word.
+/// It writes the header whole before any frame, so that a kill never leaves such a log: only damage does.
+bool logHeaderIsDamaged(const std::string& path) {
+    constexpr std::uint32_t magic = 0x377f0682;
+    // The header's last 8 bytes are two sums over the words before them.
+    constexpr std::size_t summedBytes = 24;
+    constexpr std::size_t headerBytes = 32;
+
+    std::ifstream log(path + logSuffix, std::ios::binary);
+    // One byte more than the header: a log without frames loses nothing.
+    unsigned char header[headerBytes + 1];
+    if (!log.read(reinterpret_cast<char*>(header), sizeof header)) return false;
+    const std::uint32_t found = bigEndianAt(header);
+    if ((found & ~1U) != magic) return true;
+
+    // The magic number's lowest bit names the byte order of the summed words.
+    const bool bigEndianWords = (found & 1U) != 0;
+    const auto wordAt = [&](std::size_t at) {
+        const std::uint32_t word = bigEndianAt(header + at);
+        return bigEndianWords ? word : __builtin_bswap32(word);
+    };
+    std::uint32_t first = 0;
+    std::uint32_t second = 0;
+    for (std::size_t at = 0; at < summedBytes; at += 8) {
+        first += wordAt(at) + second;
+        second += wordAt(at + 4) + first;
+    }
+    return first != bigEndianAt(header + summedBytes) || second != bigEndianAt(header + summedBytes + 4);
 }
 
 /// A file that another user made, or one made read-only, is no damage: it must stay where it is.
@@ -99,6 +139,7 @@ public:
     }
 
     Values readAll(const OwnValues& isOwn) {
+        if (logHeaderIsDamaged(path_)) throw SqliteError{SQLITE_CORRUPT, "its log is damaged"};
         Values values;
         if (step(prepare("SELECT 1 FROM sqlite_schema").get())) {
             const Statement rows = prepare("SELECT key, value FROM store");
@@ -109,7 +150,15 @@ public:
         checkLength();
         if (isOwn && !isOwn(values)) throw SqliteError{SQLITE_NOTADB, "it was written with another key"};
         mergeLogOnClose(true);
+        fold();
         return values;
+    }
+
+    /// Copies what the log holds into the file, and empties the log. False when the file could not take it, as on a
+    /// full disk: the log then keeps it all.
+    bool fold() {
+        return sqlite3_wal_checkpoint_v2(database_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) ==
+               SQLITE_OK;
     }
 
     void write(const Changes& changes) {
@@ -128,6 +177,9 @@ public:
             sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
             throw;
         }
+        // A fold takes no room while the file has every page already: one that would grow it must come while there
+        // may still be room, before the log fills the disk.
+        if (outgrowsFile()) fold();
     }
 
 private:
@@ -148,7 +200,20 @@ private:
         execute("CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID");
         put_ = prepare("INSERT OR REPLACE INTO store VALUES (?, ?)");
         erase_ = prepare("DELETE FROM store WHERE key = ?");
+        pageCount_ = prepare("PRAGMA page_count");
+        const Statement pageSize = prepare("PRAGMA page_size");
+        step(pageSize.get());
+        pageBytes_ = sqlite3_column_int64(pageSize.get(), 0);
         mergeLogOnClose(true);
+    }
+
+    /// Whether the store has more pages than the file holds.
+    bool outgrowsFile() {
+        step(pageCount_.get());
+        const sqlite3_int64 pages = sqlite3_column_int64(pageCount_.get(), 0);
+        // Until then it holds a read transaction, which no fold may pass.
+        sqlite3_reset(pageCount_.get());
+        return static_cast<std::uintmax_t>(pages * pageBytes_) > lengthOf(path_);
     }
 
     void mergeLogOnClose(bool merges) {
@@ -184,6 +249,8 @@ private:
     Owned<sqlite3, sqlite3_close> database_;
     Statement put_;
     Statement erase_;
+    Statement pageCount_;
+    sqlite3_int64 pageBytes_ = 0;
 };
 
 SqliteStore::SqliteStore(const std::string& folder, OwnValues isOwn)
@@ -236,7 +303,13 @@ void SqliteStore::setAside(const std::string& why) {
 bool SqliteStore::commit(const Changes& changes) {
     try {
         if (!connection_) connection_ = std::make_unique<Connection>(path_);
-        connection_->write(changes);
+        try {
+            connection_->write(changes);
+        } catch (const SqliteError& error) {
+            // The log grows with every commit until it is folded into the file, and may be all that lacks room.
+            if (!error.mayMeanNoRoom() || !connection_->fold()) throw;
+            connection_->write(changes);
+        }
         failing_ = false;
     } catch (const SqliteError& error) {
         if (!failing_)
@@ -244,6 +317,10 @@ bool SqliteStore::commit(const Changes& changes) {
         failing_ = true;
     }
     return !failing_;
+}
+
+void SqliteStore::settle() {
+    if (connection_) connection_->fold();
 }
 
 }  // namespace dunmarrow::desktop

@@ -31,7 +31,11 @@ public:
     /// Sets a damaged or foreign file aside and starts anew. Throws `Fatal` when the fault may pass, or the file cannot
     /// be moved.
     Values load() override;
+    /// A commit that finds no room folds the log into the file and is tried once more, so that a save that fits is
+    /// written.
     bool commit(const Changes& changes) override;
+    /// Folds the log into the file; on a full disk the log keeps what it holds.
+    void settle() override;
 
     /// A run of failed commits is one trouble.
     std::vector<StoreTrouble> takeTroubles() { return std::exchange(troubles_, {}); }
