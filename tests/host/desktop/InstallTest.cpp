@@ -1,7 +1,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "support/ProgramTest.h"
 
@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 class Installed : public ProgramTest {
 protected:
     /// The Exec line of the menu entry installed under `prefix`, staged in `destination` unless that is empty.
-    std::string execUnder(const std::string& prefix, const std::string& destination = "") {
+    std::string execUnder(const std::string& prefix, const std::string& destination) {
         Process install =
             start({DUNMARROW_CMAKE, "--install", DUNMARROW_PROGRAMS, "--prefix", prefix}, {"DESTDIR=" + destination});
         EXPECT_EQ(install.wait(), 0) << printed();
@@ -28,11 +28,22 @@ protected:
 };
 
 TEST_F(Installed, TheMenuEntryStartsTheInstalledProgramByItsPathUnderAnyPrefix) {
-    const std::string prefix = folder() / "home/.local";
-    EXPECT_EQ(execUnder(prefix), "Exec=" + prefix + "/bin/dunmarrow");
-    // A path with reserved characters is quoted, and its dollar takes a backslash that is itself escaped.
-    EXPECT_EQ(execUnder("/opt/Our games/it's $5", folder() / "staged"),
-              R"(Exec="/opt/Our games/it's \\$5/bin/dunmarrow")");
+    const std::string home = folder() / "home/.local";
+    const std::string staged = folder() / "staged";
+    const struct {
+        std::string prefix;
+        std::string destination;
+        std::string exec;
+    } cases[] = {
+        {home, "", "Exec=" + home + "/bin/dunmarrow"},
+        // A path with reserved characters is quoted, and its dollar takes a backslash that is itself escaped.
+        {"/opt/Our games/it's $5", staged, R"(Exec="/opt/Our games/it's \\$5/bin/dunmarrow")"},
+        // Exec gives a percent sign a meaning of its own, unless it is doubled.
+        {"/opt/100%", staged, "Exec=/opt/100%%/bin/dunmarrow"},
+    };
+    for (const auto& [prefix, destination, exec] : cases) {
+        EXPECT_EQ(execUnder(prefix, destination), exec);
+    }
 }
 
 }  // namespace
