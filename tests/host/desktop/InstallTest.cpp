@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <sstream>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -10,23 +11,39 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// What `cmake --install` leaves of one install.
+struct Install {
+    std::string exec = "no Exec line";
+    /// The lines of the build's install_manifest.txt, which each install writes anew.
+    std::vector<std::string> manifest;
+    /// The one of them that names the menu entry.
+    std::string menuEntry = "not listed";
+};
+
 /// The game as `cmake --install` lays it out, from the tests' own build.
 class Installed : public ProgramTest {
 protected:
-    /// The Exec line of the menu entry installed under `prefix`, staged in `destination` unless that is empty.
-    std::string execUnder(const std::string& prefix, const std::string& destination) {
+    /// The game installed under `prefix`, staged in `destination` unless that is empty.
+    Install under(const std::string& prefix, const std::string& destination) {
         Process install =
             start({DUNMARROW_CMAKE, "--install", DUNMARROW_PROGRAMS, "--prefix", prefix}, {"DESTDIR=" + destination});
         EXPECT_EQ(install.wait(), 0) << printed();
         EXPECT_TRUE(fs::exists(destination + prefix + "/bin/dunmarrow"));
+        Install result;
         std::istringstream entry(readFile(destination + prefix + "/share/applications/dunmarrow.desktop"));
         for (std::string line; std::getline(entry, line);) {
-            if (line.starts_with("Exec=")) return line;
+            if (line.starts_with("Exec=")) result.exec = line;
         }
-        return "no Exec line";
+        std::istringstream manifest(readFile(DUNMARROW_PROGRAMS "/install_manifest.txt"));
+        for (std::string line; std::getline(manifest, line);) {
+            result.manifest.push_back(line);
+            if (line.ends_with("/dunmarrow.desktop")) result.menuEntry = line;
+        }
+        return result;
     }
 };
 
+// The manifest is checked here too: there is one in the build, which two tests that install would both write.
 TEST_F(Installed, TheMenuEntryStartsTheInstalledProgramByItsPathUnderAnyPrefix) {
     const std::string home = folder() / "home/.local";
     const std::string staged = folder() / "staged";
@@ -42,7 +59,15 @@ TEST_F(Installed, TheMenuEntryStartsTheInstalledProgramByItsPathUnderAnyPrefix) 
         {"/opt/100%", staged, "Exec=/opt/100%%/bin/dunmarrow"},
     };
     for (const auto& [prefix, destination, exec] : cases) {
-        EXPECT_EQ(execUnder(prefix, destination), exec);
+        SCOPED_TRACE(prefix);
+        const Install install = under(prefix, destination);
+
+        EXPECT_EQ(install.exec, exec);
+        // Listed where each file will be in the end, as if DESTDIR had not staged it.
+        for (const std::string& file : install.manifest) {
+            EXPECT_TRUE(file.starts_with(prefix + "/")) << file;
+        }
+        EXPECT_EQ(install.menuEntry, prefix + "/share/applications/dunmarrow.desktop");
     }
 }
 
