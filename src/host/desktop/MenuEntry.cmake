@@ -4,7 +4,8 @@
 cmake_path(ABSOLUTE_PATH bindir BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}" OUTPUT_VARIABLE program)
 cmake_path(ABSOLUTE_PATH datadir BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}" OUTPUT_VARIABLE applications)
 set(exec "${program}/dunmarrow")
-set(destination "$ENV{DESTDIR}${applications}/applications/dunmarrow.desktop")
+set(installed "${applications}/applications/dunmarrow.desktop")
+set(destination "$ENV{DESTDIR}${installed}")
 
 # A path with a space or another reserved character is quoted, and within the quotes ", `, $ and \ take a backslash.
 # Then, as in any value of such a file, each backslash is doubled, and as in any Exec, each percent sign.
@@ -17,4 +18,5 @@ string(REPLACE "%" "%%" exec "${exec}")
 
 message(STATUS "Installing: ${destination}")
 configure_file("${entry}" "${destination}" @ONLY)
-list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${destination}")
+# The manifest names each file where it is in the end, as CMake lists its own: a DESTDIR only stages them.
+list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${installed}")

@@ -2,7 +2,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "support/ProgramTest.h"
 
@@ -13,6 +15,7 @@ namespace fs = std::filesystem;
 
 using testing::HasSubstr;
 using testing::Not;
+using testing::StartsWith;
 
 /// Who runs the set-up: the `id` and `sudo` that it finds.
 struct User {
@@ -23,8 +26,17 @@ struct User {
 };
 
 const User root{"root", "echo 0", ""};
-const User sudoer{"a user with sudo", "echo 1000", R"([ "$1" != -n ] || shift; exec "$@")"};
-const User refused{"a user whom sudo refuses", "echo 1000", "echo 'sudo: a password is required' >&2; exit 1"};
+const User sudoer{"a user with sudo", "echo 1000", R"(case $1 in -n) shift ;; -p) shift 2 ;; esac; exec "$@")"};
+/// One who has not given the password lately: sudo prints its prompt, here where the test sees it, and is given it.
+const User asked{"a user whom sudo asks for the password", "echo 1000",
+                 R"([ "$1" != -n ] || exit 1; [ "$1" != -p ] || { echo "$2"; shift 2; }; exec "$@")"};
+/// Without rights, or after three wrong passwords.
+const User refused{"a user whom sudo refuses", "echo 1000", R"(if [ "$1" = -n ]; then
+    echo 'sudo: a password is required'
+else
+    echo 'sudo: 3 incorrect password attempts'
+fi >&2
+exit 1)"};
 
 /// A few of the lines that come through apt-get from dpkg, debconf and perl for one new package.
 const char* const installs = R"([ "$1" = install ] || exit 0
@@ -45,13 +57,24 @@ protected:
         fake("dpkg-query", "exit 1");
     }
 
-    Outcome play(const User& user, const std::string& aptGet) {
+    /// The set-up runs in a session of its own, so that it does the same whether or not the tests run on a terminal. It
+    /// has a terminal of its own, where sudo could ask for a password, unless `onATerminal` is false, as under CI.
+    Outcome play(const User& user, const std::string& aptGet, bool onATerminal = true) {
         fake("id", user.id);
         if (*user.sudo) fake("sudo", user.sudo);
         fake("apt-get", "echo \"apt-get $*\" >>'" + folder() / "apt-get-ran" + "'\n" + aptGet);
-        Process setup = start({game / "tools/setup/install-packages", "play"},
-                              {"PATH=" + fakes.string() + ":" + std::getenv("PATH")});
-        const int status = setup.wait();
+        const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
+        EXPECT_TRUE(terminal >= 0 && grantpt(terminal) == 0 && unlockpt(terminal) == 0);
+        Process session([&] {
+            setsid();
+            // The first terminal that a session opens is its own, as /dev/tty, for as long as this side stays open.
+            if (onATerminal) close(open(ptsname(terminal), O_RDWR));
+            std::_Exit(start({game / "tools/setup/install-packages", "play"},
+                             {"PATH=" + fakes.string() + ":" + std::getenv("PATH")})
+                           .wait());
+        });
+        const int status = session.wait();
+        close(terminal);
         return {status, printed()};
     }
 
@@ -94,14 +117,30 @@ TEST_F(InstallPackages, ShowsAptGetsMessageWhenItFailsAndAsksNoRootToBeRoot) {
     }
 }
 
-TEST_F(InstallPackages, GivesAUserWhomSudoRefusesTheLineThatInstallsAsItWould) {
-    const Outcome outcome = play(refused, installs);
+TEST_F(InstallPackages, TellsAUserWhatThePasswordIsForBeforeSudoAsksForIt) {
+    const Outcome outcome = play(asked, installs);
 
-    EXPECT_NE(outcome.status, 0);
-    EXPECT_THAT(
-        outcome.printed,
-        HasSubstr("Please install these as root, then try again: apt-get install --no-install-recommends sl\n"));
-    EXPECT_FALSE(fs::exists(folder() / "apt-get-ran"));
+    EXPECT_EQ(outcome.status, 0);
+    // sudo puts the user's name for %p.
+    EXPECT_THAT(outcome.printed, StartsWith("[sudo] password for %p, to install"));
+    EXPECT_THAT(outcome.printed, HasSubstr("\nInstalling: sl ("));
+}
+
+TEST_F(InstallPackages, GivesAUserWhomSudoRefusesTheLineThatInstallsAsItWould) {
+    // Where there is no terminal, sudo cannot ask for the password; where there is one, the user may not give it.
+    for (const bool onATerminal : {false, true}) {
+        SCOPED_TRACE(onATerminal ? "on a terminal" : "without one");
+        const Outcome outcome = play(refused, installs, onATerminal);
+
+        EXPECT_NE(outcome.status, 0);
+        EXPECT_THAT(
+            outcome.printed,
+            HasSubstr("Please install these as root, then try again: apt-get install --no-install-recommends sl\n"));
+        // Nor a log that is never written.
+        EXPECT_THAT(outcome.printed, Not(HasSubstr("install-packages.log")));
+        EXPECT_FALSE(fs::exists(game / "build"));
+        EXPECT_FALSE(fs::exists(folder() / "apt-get-ran"));
+    }
 }
 
 }  // namespace
