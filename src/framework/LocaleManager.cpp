@@ -88,6 +88,10 @@ int LocaleManager::getStringArraySize(const std::string& key) const {
     return value && value->IsArray() ? static_cast<int>(value->Size()) : 0;
 }
 
+std::optional<std::string> LocaleManager::findString(const std::string& key) const {
+    return findText(table_->root, {key});
+}
+
 bool LocaleManager::setLanguage(int language) {
     if (tableFileOf(language).language != language || (specified_ && language == language_)) return false;
     language_ = language;

@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ public:
         return getString(key, std::vector<int>(indexes), fallback);
     }
     int getStringArraySize(const std::string& key) const;
+    /// A text that may be left out: without one, nothing, and nothing is reported missing.
+    std::optional<std::string> findString(const std::string& key) const;
 
     /// One of the engine's `Language` numbers.
     int getLanguage() const { return language_; }

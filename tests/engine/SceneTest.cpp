@@ -125,6 +125,14 @@ std::vector<Rect> quadsOf(const DrawList& list) {
 
 TEST_F(Scenes, UnderACeilingAPictureIsDrawnLowerWithItsTopOnItUnlessItIsLifted) {
     constexpr float ceiling = 60;
+    // A mask of 100 x 40 about its middle, and a clipped picture of 10 x 20 whose top stands 38 above its place.
+    const auto clipped = [this](Vec2 place) {
+        return [this, place](Node* parent) {
+            auto* clipping = add(make<ClippingNode>(Sprite::fromFrame("whole")), {}, parent);
+            add(Sprite::fromFrame("trimmed"), place, clipping);
+            return clipping;
+        };
+    };
     // Each kind of picture. Where one has parts, some stand higher than others, so that a part lowered on its own
     // shows.
     const std::pair<const char*, std::function<Node*(Node*)>> kinds[] = {
@@ -156,6 +164,8 @@ TEST_F(Scenes, UnderACeilingAPictureIsDrawnLowerWithItsTopOnItUnlessItIsLifted) 
              add(Sprite::fromFrame("trimmed"), {}, clipping);
              return clipping;
          }},
+        {"clipped picture above the top of its mask", clipped({0, 0})},
+        {"clipped picture below the top of its mask", clipped({0, -30})},
     };
     for (const auto& [kind, place] : kinds) {
         // Where it fits under the ceiling, and where it would rise past it.

@@ -95,8 +95,14 @@ TEST_F(Services, TheLocaleGivesLanguageAndCountry) {
 }
 
 TEST_F(Services, AFileHasOnePathByWhicheverNameItIsFound) {
-    for (const char* name : {"./a.png", "././a.png", "fonts/../a.png"}) {
-        EXPECT_EQ(files().find(name), host.folder + "/a.png") << name;
+    const std::pair<const char*, const char*> names[]{
+        {"./a.png", "a.png"},
+        {"././a.png", "a.png"},
+        {"fonts/../a.png", "a.png"},
+        {"fonts//en.otf", "fonts/en.otf"},
+    };
+    for (const auto& [name, plain] : names) {
+        EXPECT_EQ(files().find(name), host.folder + '/' + plain) << name;
     }
     // Where ".." leaves a linked folder, it leads to the folder that holds the link's target.
     namespace fs = std::filesystem;

@@ -10,6 +10,7 @@
 #include "framework/SoundNames.h"
 #include "framework/storage/DataManager.h"
 #include "game/stage/scene/GameScene.h"
+#include "game/state/AchievementManager.h"
 #include "game/state/GameManager.h"
 #include "game/state/SaveLoadManager.h"
 #include "platform/CommonFunction.h"
@@ -246,6 +247,23 @@ TEST(GamesServices, KeepTheBestScoreAndTheSavedGameForTheNextLaunch) {
         EXPECT_EQ(DataManager::getInstance()->loadData("key", ""), "saved");
     });
     EXPECT_EQ(loaded, saved.substr(saved.find(';') + 1));
+}
+
+TEST(GamesServices, NameTheFigureOfALeaderboardThatHasALineOfItsOwn) {
+    Device device;
+    const std::string shown = device.live([](TestSession& session) {
+        session.drive(toTitle);
+        Game* game = Game::getInstance();
+        game->submitScore(largestPartyLeaderboard, 12);
+        game->submitScore("party", 31);
+        for (const bool all : {false, true}) {
+            game->showLeaderboard(largestPartyLeaderboard, all);
+            session.drive(std::string("until text \"on this computer\"\ntexts\n") + tapYes);
+        }
+    });
+    EXPECT_THAT(shown, HasSubstr("Leaderboard\nThe largest party on this computer: 12\nOK"));
+    // Of them all, the plain line for a leaderboard that has none of its own. The driver writes a line break as "\n".
+    EXPECT_THAT(shown, HasSubstr(R"(The largest party on this computer: 12\nThe best on this computer: 31)"));
 }
 
 TEST(Reminders, AreAnnouncedWhenDueUnlessCancelled) {

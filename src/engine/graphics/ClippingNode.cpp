@@ -1,6 +1,6 @@
 #include "engine/graphics/ClippingNode.h"
 
-#include "engine/graphics/DrawList.h"
+#include <limits>
 
 namespace engine {
 
@@ -9,14 +9,28 @@ ClippingNode::ClippingNode(Node* stencil) : stencil_(stencil) {
 }
 
 void ClippingNode::drawTree(DrawList& list, const DrawState& state) {
+    if (std::isinf(state.ceiling) || state.rise) {
+        drawClipped(list, state);
+        return;
+    }
+    // Under a ceiling the mask and what it shows are lowered as one, so that it still shows what it shows without
+    // one: by as much as the highest of them rises past it, measured on a list that is never drawn.
+    float rise = 0;
+    measured_.reset(list.screen(), list.pixelsPerUnit());
+    drawClipped(measured_, {state.toScreen, state.inherited, state.ceiling, &rise});
+    Transform lowered = state.toScreen;
+    lowered.offset.y -= rise;
+    drawClipped(list, {lowered, state.inherited, std::numeric_limits<float>::infinity()});
+}
+
+void ClippingNode::drawClipped(DrawList& list, const DrawState& state) {
     // Each level of nesting takes the next stencil bit.
     const ClipState outer = list.clip();
     const auto bit = static_cast<std::uint8_t>(outer.testBits + 1);
 
     list.clearStencil(bit);
     list.setClip({.scissor = outer.scissor, .writeBits = bit, .alphaThreshold = alphaThreshold_});
-    // The stencil keeps the ceiling, so that a mask is lowered with the picture that it shows.
-    stencil_->visit(list, {state.toScreen, Color::White, state.ceiling});
+    stencil_->visit(list, {state.toScreen, Color::White, state.ceiling, state.rise});
 
     ClipState inner = outer;
     inner.testBits |= bit;

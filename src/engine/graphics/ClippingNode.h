@@ -1,6 +1,7 @@
 /// Shows its children only where a stencil is, or, inverted, only where it is not.
 #pragma once
 
+#include "engine/graphics/DrawList.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -17,8 +18,10 @@ public:
 
 private:
     void drawTree(DrawList& list, const DrawState& state) override;
+    void drawClipped(DrawList& list, const DrawState& state);
 
     Node* stencil_;
+    DrawList measured_;
     bool inverted_ = false;
     float alphaThreshold_ = 0;
 };

@@ -286,7 +286,12 @@ void Node::cleanup() {
 
 Transform DrawState::underCeiling(Transform toScreen, const Rect& shown) const {
     if (std::isinf(ceiling)) return toScreen;  // Most pictures have none, and need no bounds.
-    toScreen.offset.y -= std::max(0.f, toScreen.boundsOf(shown).top() - ceiling);
+    const float above = std::max(0.f, toScreen.boundsOf(shown).top() - ceiling);
+    if (rise) {
+        *rise = std::max(*rise, above);
+    } else {
+        toScreen.offset.y -= above;
+    }
     return toScreen;
 }
 
@@ -295,14 +300,14 @@ void Node::visit(DrawList& list, const DrawState& parent) {
     float ceiling = parent.ceiling;
     // Nothing on the way to the screen is turned where a ceiling is set, so a level line stays level.
     if (ceiling_) ceiling = std::isinf(*ceiling_) ? *ceiling_ : parent.toScreen({0, *ceiling_}).y;
-    drawTree(list, {parent.toScreen * toParent(), parent.inherited, ceiling});
+    drawTree(list, {parent.toScreen * toParent(), parent.inherited, ceiling, parent.rise});
 }
 
 DrawState Node::stateForChildren(const DrawState& state) const {
-    if (!cascadesColor_ && !cascadesOpacity_) return {state.toScreen, Color::White, state.ceiling};
+    if (!cascadesColor_ && !cascadesOpacity_) return {state.toScreen, Color::White, state.ceiling, state.rise};
     const Color shown = shownColor(state);
     return {state.toScreen, (cascadesColor_ ? shown : Color::White).withAlpha(cascadesOpacity_ ? shown.a : 255),
-            state.ceiling};
+            state.ceiling, state.rise};
 }
 
 void Node::drawTree(DrawList& list, const DrawState& state) {

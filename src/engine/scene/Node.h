@@ -30,6 +30,9 @@ struct DrawState {
     Color inherited;
     /// The height on the screen that no picture may rise past: see `Node::setCeiling`.
     float ceiling = std::numeric_limits<float>::infinity();
+    /// Where set, the pictures are only measured: each keeps its place, and this keeps the most that any of them
+    /// rises past the ceiling, so that a group of them can be lowered as one.
+    float* rise = nullptr;
 
     /// A picture's way to the screen, lowered where `shown`, in the picture's space, would rise past the ceiling.
     Transform underCeiling(Transform toScreen, const Rect& shown) const;

@@ -6,11 +6,13 @@
 namespace engine {
 namespace {
 
-/// Without "." and "folder/..", so that one file has one path, unless a link makes ".." lead elsewhere.
+/// Without ".", "folder/.." or a doubled slash, so that one file has one path, unless a link makes ".." lead elsewhere.
 std::string plainest(const std::filesystem::path& path) {
     const std::filesystem::path plain = path.lexically_normal();
     std::error_code ignored;
-    return plain != path && std::filesystem::equivalent(path, plain, ignored) ? plain.string() : path.string();
+    // By their spelling: as paths "a//b" and "a/b" are equal, having the same parts.
+    return plain.native() != path.native() && std::filesystem::equivalent(path, plain, ignored) ? plain.string()
+                                                                                                : path.string();
 }
 
 }  // namespace

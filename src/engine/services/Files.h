@@ -20,8 +20,8 @@ public:
 
     /// A folder of the package, searched after the package's root and the earlier ones.
     void addSearchPath(const std::string& folder);
-    /// The full path of a name in the package; a full path stands for itself. Names that differ only by "./" or
-    /// "folder/../" give the same path.
+    /// The full path of a name in the package; a full path stands for itself. Names that differ only by "./",
+    /// "folder/../" or a doubled "/" give the same path.
     std::optional<std::string> find(const std::string& name);
     bool exists(const std::string& name) { return find(name).has_value(); }
     /// Empty when there is no such file, or when it is longer than `mostBytesRead`.

@@ -160,6 +160,8 @@ TEST_F(FrameList, EachPictureIsReadOnceByWhicheverPathItIsNamed) {
         {"apart", "0 0 20 10 0 0 20 10", "apart.png"},
         {"apart through ./", "0 0 20 10 0 0 20 10", "./apart.png"},
         {"apart through ././", "0 0 20 10 0 0 20 10", "././apart.png"},
+        // The folder's path and this name are joined with a "/" between them.
+        {"apart through //", "0 0 20 10 0 0 20 10", "/apart.png"},
     };
     std::vector<Frame> all(std::begin(onTheSheet), std::end(onTheSheet));
     all.insert(all.end(), std::begin(apart), std::end(apart));

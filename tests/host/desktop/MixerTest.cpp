@@ -216,9 +216,11 @@ TEST_F(Speaker, AnEffectLongerThanAnyOfOursIsRefusedThoughItsFileClaimsLess) {
     mixer->play(2, lasting("long.ogg", desktop::longestEffectSeconds / 2), false, 1);
     EXPECT_TRUE(eventually([this] { return heardAtAll(); }));
     // Its decoding stopped where one that lasts just that long ends, give or take a play of the sound.
-    const std::uint64_t readOfLongest = bytesReadPlaying(lasting("longest.ogg", desktop::longestEffectSeconds));
-    EXPECT_NEAR(readOfEndless, readOfLongest, readFile(sound).size())
-        << "bytes read of " << std::filesystem::file_size(endless);
+    const std::string longest = lasting("longest.ogg", desktop::longestEffectSeconds);
+    const std::uint64_t readOfLongest = bytesReadPlaying(longest), onePlay = readFile(sound).size();
+    EXPECT_NEAR(readOfEndless, readOfLongest, onePlay) << "bytes read of " << std::filesystem::file_size(endless);
+    // Read on this thread, or both readings would be nothing: all of it, but for the play that passes the limit.
+    EXPECT_GE(readOfLongest + onePlay, std::filesystem::file_size(longest));
 }
 
 }  // namespace

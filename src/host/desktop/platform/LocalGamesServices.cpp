@@ -6,6 +6,7 @@
 
 #include "engine/services/Files.h"
 #include "framework/GameListeners.h"
+#include "framework/LocaleManager.h"
 #include "framework/ui/Ui.h"
 #include "host/desktop/platform/Dialog.h"
 #include "platform/Json.h"
@@ -52,12 +53,17 @@ void LocalGamesServices::getPlayerCenteredScores(const ScoreQuery& query, int) {
 }
 
 void LocalGamesServices::showLeaderboard(Text leaderboard) {
-    const auto describe = [this](Text key) { return format(localized("LEADERBOARD_BEST"), number(key)); };
+    // A leaderboard may have a line of its own that names its figure; the plain one only calls it the best.
+    const auto describe = [this](Text board) {
+        const auto named = LocaleManager::getInstance()->findString("LEADERBOARD_BEST/" + board);
+        return format(named ? *named : localized("LEADERBOARD_BEST"), number(scores + board));
+    };
     std::string lines;
     for (const auto& [key, value] : records_) {
-        if (leaderboard.empty() && key.starts_with(scores)) lines += (lines.empty() ? "" : "\n") + describe(key);
+        if (!leaderboard.empty() || !key.starts_with(scores)) continue;
+        lines += (lines.empty() ? "" : "\n") + describe(key.substr(std::string_view(scores).size()));
     }
-    showMessage(localized("LEADERBOARD_TITLE"), lines.empty() ? describe(scores + leaderboard) : lines);
+    showMessage(localized("LEADERBOARD_TITLE"), lines.empty() ? describe(leaderboard) : lines);
 }
 
 void LocalGamesServices::unlockAchievement(Text achievement) {
