@@ -197,6 +197,22 @@ TEST_F(Scenes, UnderACeilingAPictureIsDrawnLowerWithItsTopOnItUnlessItIsLifted) 
     }
 }
 
+/// As the board's spotlight dims the screen through holes in a mask: the dimming stays where it is.
+TEST_F(Scenes, APictureLiftedInAClippingThatIsLoweredKeepsItsPlace) {
+    Node* board = add(make<Node>(), {0, 10});
+    auto* clipping = add(make<ClippingNode>(Sprite::fromFrame("trimmed")), {40, 60}, board);
+    Sprite* backdrop = add(Sprite::fromFrame("whole"), {}, clipping);
+    backdrop->liftCeiling();
+    const std::vector<Rect> free = quadsOf(draw());
+    ASSERT_EQ(free.size(), 2);
+
+    board->setCeiling(60);
+    const std::vector<Rect> under = quadsOf(draw());
+    ASSERT_EQ(under.size(), 2);
+    EXPECT_EQ(under[0].top(), 60);
+    EXPECT_EQ(under[1], free[1]);
+}
+
 TEST_F(Scenes, OpacityCascadesOnlyWhenAskedButReachesAWidgetsPicture) {
     Button* button = addButton("", {100, 100});
     add(make<DrawNode>(), {}, button)->drawRect({{}, {5, 5}}, Color::White);

@@ -1,7 +1,5 @@
 #include "engine/graphics/ClippingNode.h"
 
-#include <limits>
-
 namespace engine {
 
 ClippingNode::ClippingNode(Node* stencil) : stencil_(stencil) {
@@ -9,18 +7,17 @@ ClippingNode::ClippingNode(Node* stencil) : stencil_(stencil) {
 }
 
 void ClippingNode::drawTree(DrawList& list, const DrawState& state) {
-    if (std::isinf(state.ceiling) || state.rise) {
+    if (std::isinf(state.ceiling) || state.together) {
         drawClipped(list, state);
         return;
     }
     // Under a ceiling the mask and what it shows are lowered as one, so that it still shows what it shows without
     // one: by as much as the highest of them rises past it, measured on a list that is never drawn.
-    float rise = 0;
+    LoweredTogether together;
     measured_.reset(list.screen(), list.pixelsPerUnit());
-    drawClipped(measured_, {state.toScreen, state.inherited, state.ceiling, &rise});
-    Transform lowered = state.toScreen;
-    lowered.offset.y -= rise;
-    drawClipped(list, {lowered, state.inherited, std::numeric_limits<float>::infinity()});
+    drawClipped(measured_, {state.toScreen, state.inherited, state.ceiling, &together});
+    together.measuring = false;
+    drawClipped(list, {state.toScreen, state.inherited, state.ceiling, &together});
 }
 
 void ClippingNode::drawClipped(DrawList& list, const DrawState& state) {
@@ -30,7 +27,7 @@ void ClippingNode::drawClipped(DrawList& list, const DrawState& state) {
 
     list.clearStencil(bit);
     list.setClip({.scissor = outer.scissor, .writeBits = bit, .alphaThreshold = alphaThreshold_});
-    stencil_->visit(list, {state.toScreen, Color::White, state.ceiling, state.rise});
+    stencil_->visit(list, {state.toScreen, Color::White, state.ceiling, state.together});
 
     ClipState inner = outer;
     inner.testBits |= bit;

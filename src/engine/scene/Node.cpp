@@ -287,10 +287,12 @@ void Node::cleanup() {
 Transform DrawState::underCeiling(Transform toScreen, const Rect& shown) const {
     if (std::isinf(ceiling)) return toScreen;  // Most pictures have none, and need no bounds.
     const float above = std::max(0.f, toScreen.boundsOf(shown).top() - ceiling);
-    if (rise) {
-        *rise = std::max(*rise, above);
-    } else {
+    if (!together) {
         toScreen.offset.y -= above;
+    } else if (together->measuring) {
+        together->rise = std::max(together->rise, above);
+    } else {
+        toScreen.offset.y -= together->rise;
     }
     return toScreen;
 }
@@ -300,14 +302,14 @@ void Node::visit(DrawList& list, const DrawState& parent) {
     float ceiling = parent.ceiling;
     // Nothing on the way to the screen is turned where a ceiling is set, so a level line stays level.
     if (ceiling_) ceiling = std::isinf(*ceiling_) ? *ceiling_ : parent.toScreen({0, *ceiling_}).y;
-    drawTree(list, {parent.toScreen * toParent(), parent.inherited, ceiling, parent.rise});
+    drawTree(list, {parent.toScreen * toParent(), parent.inherited, ceiling, parent.together});
 }
 
 DrawState Node::stateForChildren(const DrawState& state) const {
-    if (!cascadesColor_ && !cascadesOpacity_) return {state.toScreen, Color::White, state.ceiling, state.rise};
+    if (!cascadesColor_ && !cascadesOpacity_) return {state.toScreen, Color::White, state.ceiling, state.together};
     const Color shown = shownColor(state);
     return {state.toScreen, (cascadesColor_ ? shown : Color::White).withAlpha(cascadesOpacity_ ? shown.a : 255),
-            state.ceiling, state.rise};
+            state.ceiling, state.together};
 }
 
 void Node::drawTree(DrawList& list, const DrawState& state) {

@@ -23,6 +23,13 @@ namespace engine {
 class DrawList;
 struct RunningAction;
 
+/// Pictures lowered as one under a ceiling, such as a clipping and its mask: first measured, then drawn.
+struct LoweredTogether {
+    bool measuring = true;
+    /// The most that any of them rises past the ceiling, and so how much lower each is drawn.
+    float rise = 0;
+};
+
 /// Where and in which colour a node is drawn.
 struct DrawState {
     Transform toScreen;
@@ -30,9 +37,8 @@ struct DrawState {
     Color inherited;
     /// The height on the screen that no picture may rise past: see `Node::setCeiling`.
     float ceiling = std::numeric_limits<float>::infinity();
-    /// Where set, the pictures are only measured: each keeps its place, and this keeps the most that any of them
-    /// rises past the ceiling, so that a group of them can be lowered as one.
-    float* rise = nullptr;
+    /// Where set, the pictures under the ceiling belong to this group. A lifted one keeps its place.
+    LoweredTogether* together = nullptr;
 
     /// A picture's way to the screen, lowered where `shown`, in the picture's space, would rise past the ceiling.
     Transform underCeiling(Transform toScreen, const Rect& shown) const;
